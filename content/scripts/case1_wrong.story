@@ -1,0 +1,21 @@
+# Epilogue of case 1, wrong verdict: the deadline passes; the police free エレナ;
+# the agency is not thanked. Next: case 2, route.
+
+@101
+layout W
+main 0008
+right 1003
+left 1002
+hidecard
+music 8
+> 約束の金曜の夜は、何事もなく過ぎていった。探偵たちの推理は、的を外していた。
+> 翌朝の新聞には、ロイド警部の手柄が大きく載った。貧民街の廃工場から、エレナが救い出されたと。
+> 黒幕はグレイ商会。マントの男は、ただのおとりにすぎなかった――。
+> ルイス・ビンダーからは、短い手紙が一通届いただけだった。礼の言葉は、どこにもなかった。
+> ドール：「……娘さんが無事だった。それだけで、よしとしよう。」
+@106
+clear
+card blank
+episode 2
+route
+.

@@ -1,0 +1,3 @@
+#include "CaseBook.h"
+
+CaseBook CaseBook::load(const QString&, QStringList*) { return {}; }

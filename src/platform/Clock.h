@@ -1,0 +1,46 @@
+#pragma once
+// Window timers behind a small interface, so that tests can drive time by hand.
+#include <QtGlobal>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTimer;
+
+class Timer {
+public:
+    virtual ~Timer() = default;
+    // An interval of 0 never ticks, even while enabled.
+    virtual void setInterval(int ms) = 0;
+    virtual int interval() const = 0;
+    // Enabling a disabled timer starts a fresh countdown; enabling it again does not.
+    virtual void setEnabled(bool on) = 0;
+    virtual bool isEnabled() const = 0;
+    std::function<void()> onTick;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::unique_ptr<Timer> createTimer() = 0;
+};
+
+// Real time on the Qt event loop.
+class QtClock final : public Clock {
+public:
+    std::unique_ptr<Timer> createTimer() override;
+};
+
+// Time that only moves when a test or a benchmark says so.
+class ManualClock final : public Clock {
+public:
+    std::unique_ptr<Timer> createTimer() override;
+    // Moves time forward by ms, firing every tick that falls due, in time order.
+    void advance(qint64 ms);
+    qint64 now() const { return now_; }
+
+private:
+    friend class ManualTimer;
+    qint64 now_ = 0;
+    std::vector<class ManualTimer*> timers_;
+};

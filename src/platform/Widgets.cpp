@@ -1,0 +1,117 @@
+#include "Widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+template <typename W>
+void pressed(W* w, QMouseEvent* e) {
+    emit w->mouseDown(e->button());
+}
+
+template <typename W>
+void released(W* w, QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && w->rect().contains(e->position().toPoint()))
+        emit w->clicked();
+}
+
+} // namespace
+
+GameLabel::GameLabel(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+    setMouseTracking(true);
+    setTextFormat(Qt::PlainText);
+    applyPalette();
+}
+
+void GameLabel::setCaption(const QString& text) {
+    caption_ = text;
+    QString shownText = text;
+    shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setText(shownText);
+}
+
+void GameLabel::setForeColor(const QColor& color) {
+    if (fore_ == color) return;
+    fore_ = color;
+    applyPalette();
+}
+
+void GameLabel::setOpaque(const QColor& background) {
+    opaque_ = true;
+    back_ = background;
+    applyPalette();
+}
+
+void GameLabel::setFontFace(const QString& face, qreal pointSize, bool bold) {
+    QFont f(face);
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    setFont(f);
+}
+
+void GameLabel::setFontSize(qreal pointSize) {
+    QFont f = font();
+    f.setPointSizeF(pointSize);
+    setFont(f);
+}
+
+void GameLabel::applyPalette() {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, fore_);
+    if (opaque_) p.setColor(QPalette::Window, back_);
+    setPalette(p);
+    setAutoFillBackground(opaque_);
+}
+
+void GameLabel::mousePressEvent(QMouseEvent* e) { pressed(this, e); }
+void GameLabel::mouseReleaseEvent(QMouseEvent* e) { released(this, e); }
+void GameLabel::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
+
+GameImage::GameImage(QWidget* parent, bool stretch) : QWidget(parent), stretch_(stretch) {
+    setMouseTracking(true);
+}
+
+void GameImage::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void GameImage::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter p(this);
+    if (stretch_) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), picture_);
+    } else {
+        p.drawPixmap(0, 0, picture_);
+    }
+}
+
+void GameImage::mousePressEvent(QMouseEvent* e) { pressed(this, e); }
+void GameImage::mouseReleaseEvent(QMouseEvent* e) { released(this, e); }
+void GameImage::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
+
+GamePanel::GamePanel(QWidget* parent, const QSize& size, const QColor& background)
+    : QWidget(parent), background_(background) {
+    resize(size);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GamePanel::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void GamePanel::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.fillRect(e->rect(), background_);
+    if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
+}
+
+void GamePanel::mousePressEvent(QMouseEvent* e) { pressed(this, e); }
+void GamePanel::mouseReleaseEvent(QMouseEvent* e) { released(this, e); }
+void GamePanel::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }

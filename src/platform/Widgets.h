@@ -1,0 +1,94 @@
+#pragma once
+// The three kinds of control the screens are built from: text labels, image
+// controls and picture-box panels. Each reports clicks (left button, on
+// release inside), mouse-downs (any button) and mouse moves.
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+class GameLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit GameLabel(QWidget* parent = nullptr);
+    // The caption exactly as the game set it (line breaks may be CR LF).
+    QString caption() const { return caption_; }
+    void setCaption(const QString& text);
+    void setForeColor(const QColor& color);
+    QColor foreColor() const { return fore_; }
+    // Opaque labels paint their background colour; transparent ones show what lies below.
+    void setOpaque(const QColor& background);
+    void setFontFace(const QString& face, qreal pointSize, bool bold = false);
+    void setFontSize(qreal pointSize);
+
+signals:
+    void clicked();
+    void mouseDown(Qt::MouseButton button);
+    void mouseMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    void applyPalette();
+    QString caption_;
+    QColor fore_{Qt::white};
+    QColor back_;
+    bool opaque_ = false;
+};
+
+class GameImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit GameImage(QWidget* parent = nullptr, bool stretch = false);
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+    // Which file the picture came from ("" when none); tests read it.
+    QString pictureSource() const { return source_; }
+    void setPictureSource(const QString& source) { source_ = source; }
+
+signals:
+    void clicked();
+    void mouseDown(Qt::MouseButton button);
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QPixmap picture_;
+    QString source_;
+    bool stretch_;
+};
+
+class GamePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit GamePanel(QWidget* parent, const QSize& size, const QColor& background);
+    void setPicture(const QPixmap& picture);
+    QString pictureSource() const { return source_; }
+    void setPictureSource(const QString& source) { source_ = source; }
+
+signals:
+    void clicked();
+    void mouseDown(Qt::MouseButton button);
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QPixmap picture_;
+    QString source_;
+    QColor background_;
+};
+
+// Visible by the control's own flag, whatever its parents do.
+inline bool shown(const QWidget* w) { return !w->isHidden(); }

@@ -1,0 +1,123 @@
+#include "ScriptRunner.h"
+
+#include "StoryLibrary.h"
+#include "TitleCard.h"
+#include "audio/Music.h"
+#include "investigation/Map.h"
+#include "persistence/Progress.h"
+#include "platform/Widgets.h"
+#include "shell/Content.h"
+#include "shell/FrmMain.h"
+#include "shell/Loaders.h"
+
+namespace {
+
+using Op = Action::Op;
+
+void handOverToMap(FrmMain& f) {
+    GameState& s = f.st;
+    f.lblMAIN[0]->setCaption(QString());
+    s.gSTEP = 1;
+    s.gMODE = 2;
+    ResetCaseState(f);
+    EnterInvestigationMap(f);
+    f.winOPEN->hide();
+    f.picTYOUSA->show();
+    f.picTITLE->hide();
+    SelectTrack(f, 4);
+}
+
+void apply(FrmMain& f, const Action& a) {
+    GameState& s = f.st;
+    switch (a.op) {
+    // Message line
+    case Op::Line: f.lblMAIN[0]->setCaption(a.text); break;
+    case Op::Clear: f.lblMAIN[0]->setCaption(QString()); break;
+    case Op::HideFrame: f.imgMSSG[0]->hide(); break;
+    // Pictures and layouts
+    case Op::Main: s.gPICNAME = a.text; LoadMainPicture(f); break;
+    case Op::Right: s.gPICNAME = a.text; LoadRightPortrait(f); break;
+    case Op::Left: s.gPICNAME = a.text; LoadLeftPortrait(f); break;
+    case Op::LayoutW: ShowWindowLayout(f); break;
+    case Op::LayoutFS: ShowFullScreenLayout(f); break;
+    // Cards
+    case Op::CardTitle: ShowTitleCard(f); break;
+    case Op::CardBlank: ShowBlankCard(f); break;
+    case Op::CardBlack:
+        f.lblTITLE->setCaption(QString());
+        f.picTITLE->move(0, 0);
+        f.picTITLE->show();
+        break;
+    case Op::HideCard: f.picTITLE->hide(); break;
+    // Music and gallery
+    case Op::Music: SelectTrack(f, a.n); break;
+    case Op::MusicStop: StopMusic(f); break;
+    case Op::Unlock: UnlockPicture(f, a.n); break;
+    // Step flow
+    case Op::Skip: s.gSTEP = static_cast<qint16>(s.gSTEP + a.n); break;
+    case Op::Jump: s.gSTEP = static_cast<qint16>(a.n); break;
+    case Op::Stay: break;
+    // Hand-overs
+    case Op::Route: s.gROUTE = 1; break;
+    case Op::ToMap: handOverToMap(f); break;
+    case Op::Episode:
+        s.gSTEP = 1;
+        s.gMODE = 1;
+        s.gCASE = a.n;
+        s.gEPISODE += 1;
+        break;
+    case Op::EndPanel: f.picEND->move(0, 0); break;
+    case Op::ToSlides:
+        s.gSTEP = 1;
+        s.gMODE = 2;
+        s.gENDSTEP = 2;
+        break;
+    }
+}
+
+} // namespace
+
+void RunScriptStep(FrmMain& f, const Script& script) {
+    const Step* step = script.step(f.st.gSTEP);
+    if (!step) return;
+    for (const Action& a : step->actions) apply(f, a);
+    if (!step->changesStep()) f.st.gSTEP = static_cast<qint16>(f.st.gSTEP + 1);
+}
+
+const Script* SelectScript(const FrmMain& f) {
+    const GameState& s = f.st;
+    auto pick = [&f](const char* prologue, const char* right, const char* wrong) -> const Script* {
+        const char* name = nullptr;
+        switch (f.st.gMODE) {
+        case 1: name = prologue; break;
+        case 5: name = right; break;
+        case 6: name = wrong; break;
+        default: break;
+        }
+        return name ? f.ct.story.script(QString::fromLatin1(name)) : nullptr;
+    };
+    switch (s.gCASE) {
+    case 0: return pick("case0_prologue", "case0_right", "case0_wrong");
+    case 1: return pick("case1_prologue", "case1_right", "case1_wrong");
+    case 2: return pick("case2_prologue", "case2_right", "case2_wrong");
+    case 3: return pick("case3_prologue", "case3_right", "case3_wrong");
+    case 4: return pick("lesina_1", "lesina_2", "lesina_3");
+    case 5: return pick("rose_1", "rose_2", "rose_2");
+    case 6: return pick(s.gROUTE == 1 ? "dona" : "rose_3", nullptr, nullptr);
+    case 7: return pick("royal01_1", "royal01_2", nullptr);
+    case 8: return pick("royal02_1", "royal02_2", nullptr);
+    case 9: return pick("royal03_1", "royal03_2", nullptr);
+    case 11: return pick("ending_11", nullptr, nullptr);
+    case 12: return pick("ending_12", nullptr, nullptr);
+    case 13: return pick("ending_13", nullptr, nullptr);
+    default: return nullptr;
+    }
+}
+
+void ResetCaseState(FrmMain& f) {
+    GameState& s = f.st;
+    s.gHINTCOUNT = 0;
+    s.gHINTFLAG.fill(0);
+    for (QString& t : s.gHINTTEXT) t.clear();
+    s.gVISIT.fill(0);
+}

@@ -1,0 +1,6 @@
+#pragma once
+class FrmMain;
+
+void BuildTitleText(FrmMain& f);
+void ShowTitleCard(FrmMain& f);
+void ShowBlankCard(FrmMain& f);

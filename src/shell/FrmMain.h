@@ -1,0 +1,156 @@
+#pragma once
+// The game's one window. It owns the game state, every control under the name
+// the rest of the program uses, the timers and the menu bar. Behaviour lives in
+// the subsystem folders as procedures that take the window.
+#include "GameState.h"
+#include "Services.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class GameLabel;
+class GameImage;
+class GamePanel;
+class Timer;
+struct Content;
+
+class FrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    FrmMain(Services& services, const Content& content);
+    ~FrmMain() override;
+
+    GameState st;
+    Services& sv;
+    const Content& ct;
+
+    // Paths below the program folder and the working directory.
+    QString appFile(const QString& relative) const;
+    QString dataPicture(const QString& id) const;   // data/<id>.asf
+    QString partsFile(const QString& name) const;   // parts/<name>
+    QString slotFile(int n) const;                  // dat<n>.asf in the working directory
+    // Fixed interface text by key (content/texts.json).
+    QString text(const char* key) const;
+
+    // Scene: 800 x 600 below the menu bar.
+    QWidget* scene = nullptr;
+
+    // Panels, topmost first.
+    GamePanel* picOMAKE = nullptr;
+    GamePanel* picOP = nullptr;
+    GamePanel* picTITLE = nullptr;
+    GamePanel* picSUIRI = nullptr;
+    GamePanel* picEND = nullptr;
+    GamePanel* picRIDDLE = nullptr;
+    GamePanel* winOPEN = nullptr;
+    GamePanel* picTYOUSA = nullptr;
+
+    // Controls on the story window (index 0) and the deduction screen (index 1).
+    std::array<GameLabel*, 2> lblMAIN{};
+    std::array<GameImage*, 2> imgMSSG{};
+    std::array<GameImage*, 2> imgMAIN{};
+    std::array<GameImage*, 2> imgLEFT{};
+    std::array<GameImage*, 2> imgRIGHT{};
+    GameImage* ClickMAP = nullptr;
+
+    // Deduction screen.
+    GameImage* comABOUT = nullptr;
+    GameImage* comHINT = nullptr;
+    GameImage* comNEXT = nullptr;
+    GameImage* comSUIRI = nullptr;
+    GameImage* comTALK = nullptr;
+    GameImage* Click_Suiri = nullptr;
+    GameLabel* lblHINTA = nullptr;
+    GameLabel* lblHINT = nullptr;
+    std::array<GamePanel*, 6> ani{};    // ani1..ani5 (index 1..5): strip windows
+    std::array<GameImage*, 6> aniStrip{}; // ani10..ani50 (index 1..5): the strips
+
+    // Title panel.
+    GameLabel* lblTTL01 = nullptr;
+    GameLabel* comLOAD = nullptr;
+    GameLabel* comLOAD2 = nullptr;
+    GameLabel* comLOAD3 = nullptr;
+    GameLabel* comSTART = nullptr;
+    GameLabel* comOMAKE = nullptr;
+    GameLabel* comSYOKIKA = nullptr;
+    GameImage* imgTTLcover = nullptr;
+
+    // Title card.
+    GameLabel* lblTITLE = nullptr;
+
+    // Investigation map.
+    std::array<GameImage*, 6> imgSPOT{};
+    GameLabel* lbl01 = nullptr;
+    GameLabel* lblMON = nullptr;
+    GameLabel* lblTUS = nullptr;
+    GameLabel* lblWED = nullptr;
+    GameLabel* lblTHR = nullptr;
+    GameLabel* lblFRI = nullptr;
+    GameLabel* lbl02 = nullptr;
+    GameLabel* lbl03 = nullptr;
+    GamePanel* picKAKUNIN = nullptr;
+    GameImage* Image1 = nullptr;
+    GameImage* comKAKUNINYES = nullptr;
+    GameImage* comKAKUNINNO = nullptr;
+
+    // Riddle panel.
+    GameLabel* lblDAIMEI = nullptr;
+    GameLabel* lblHONBUN = nullptr;
+    GameLabel* lblSITUMON = nullptr;
+    std::array<GameLabel*, 4> lblANS{};
+    GameLabel* lblBASE = nullptr;
+    GameLabel* lblKANREN = nullptr;
+    GameLabel* Label2 = nullptr;
+
+    // Gallery.
+    GameLabel* lblOMAKE = nullptr;
+
+    // Developer controls, outside the visible scene.
+    QPushButton* comALL0 = nullptr;
+    QPushButton* comALLHINT = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+
+    // Timers.
+    std::unique_ptr<Timer> timWAIT;
+    std::unique_ptr<Timer> timENDING;
+    std::array<std::unique_ptr<Timer>, 6> tim;  // tim1..tim5 (index 1..5)
+    std::unique_ptr<Timer> timBGM;
+
+    // Menu bar.
+    QAction* menuSV = nullptr;
+    QMenu* menuCOFIG = nullptr;
+    QAction* menuBGM = nullptr;
+    QMenu* menuSAVE = nullptr;
+    std::array<QAction*, 4> menuSAV{};   // menuSAV1..menuSAV3 (index 1..3)
+    QMenu* menuLOAD = nullptr;
+    std::array<QAction*, 4> menuLOADn{}; // menuLOAD1..menuLOAD3 (index 1..3)
+    QAction* menuTITLE = nullptr;
+
+    // Menus are enabled and disabled as a whole entry.
+    void setMenuEnabled(QMenu* menu, bool on);
+    void setMenuEnabled(QAction* action, bool on);
+    bool menuEnabled(QMenu* menu) const;
+    bool menuEnabled(QAction* action) const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void createPanels();
+    void createStoryWindow();
+    void createDeductionScreen();
+    void createTitlePanel();
+    void createTitleCard();
+    void createMap();
+    void createRiddle();
+    void createGallery();
+    void createDeveloperControls();
+    void createTimers();
+    void createMenuBar();
+    void bindEvents();
+};

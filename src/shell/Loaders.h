@@ -1,0 +1,21 @@
+#pragma once
+// Picture loaders and the two layouts of the story window.
+#include <QString>
+
+class FrmMain;
+class GameImage;
+class GamePanel;
+
+// Load a file below the program folder into a control; a missing file blanks it.
+void LoadInto(FrmMain& f, GameImage* target, const QString& path);
+void LoadInto(FrmMain& f, GamePanel* target, const QString& path);
+
+void LoadMainPicture(FrmMain& f);
+void LoadRightPortrait(FrmMain& f);
+void LoadLeftPortrait(FrmMain& f);
+void LoadDeductionMainPicture(FrmMain& f);
+void LoadDeductionRightPortrait(FrmMain& f);
+void LoadDeductionLeftPortrait(FrmMain& f);
+
+void ShowWindowLayout(FrmMain& f);
+void ShowFullScreenLayout(FrmMain& f);

@@ -1,0 +1,18 @@
+#pragma once
+// What the game needs from the platform. The real program passes Qt-backed
+// services; tests pass a manual clock, scripted dialogs and a recording device.
+#include <QString>
+
+class Clock;
+class Dialogs;
+class SoundDevice;
+class Random;
+
+struct Services {
+    Clock& clock;
+    Dialogs& dialogs;
+    SoundDevice& sound;
+    Random& random;
+    QString appPath;  // program folder: data, parts, cgs, conf.asf
+    QString workDir;  // working directory: the save slots
+};

@@ -1,0 +1,35 @@
+#include "Startup.h"
+
+#include "FrmMain.h"
+#include "audio/Music.h"
+#include "platform/Widgets.h"
+#include "shell/Loaders.h"
+#include "title/OpeningMenu.h"
+
+#include <QMenu>
+
+void Form_Load(FrmMain& f) {
+    GameState& s = f.st;
+    s.gAPPPATH = f.sv.appPath;
+    SelectTrack(f, 1);
+    f.winOPEN->move(0, 0);
+    f.winOPEN->show();
+    f.picOP->move(0, 0);
+    f.picOP->show();
+    RefreshSlotCaptions(f);
+    f.setMenuEnabled(f.menuSAVE, false);
+    f.setMenuEnabled(f.menuTITLE, false);
+    f.picSUIRI->move(0, 0);
+    f.picTYOUSA->move(0, 0);
+    s.gENDSTEP = 0;
+    s.gWEEKNO = 12;
+    s.gCASE = 0;
+    s.gEPISODE = 0;
+    s.gROUTE = 0;
+    s.gMODE = 1;
+    s.gSTEP = 0;
+    s.gCLICKLOCK = 1;
+    f.lblMAIN[0]->setCaption(QString());
+    LoadRandomTitlePicture(f);
+    LoadInto(f, f.imgMSSG[0], f.dataPicture(QStringLiteral("8006")));
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The title screen: its entries, the slot captions and the way back to it.
+class FrmMain;
+class GameLabel;
+
+void comSTART_Click(FrmMain& f);
+void comLOAD_Click(FrmMain& f);
+void comLOAD2_Click(FrmMain& f);
+void comLOAD3_Click(FrmMain& f);
+void comSYOKIKA_Click(FrmMain& f);
+// Hover: the entry under the pointer turns pink, the others white.
+void HighlightTitleEntry(FrmMain& f, GameLabel* entry);
+void imgTTLcover_MouseMove(FrmMain& f);
+void RefreshSlotCaptions(FrmMain& f);
+enum class TitleReturn { FromMenu, AfterEnding };
+void ReturnToTitle(FrmMain& f, TitleReturn how);
+// Loads the title picture chosen by the unseeded generator.
+void LoadRandomTitlePicture(FrmMain& f);

@@ -1,0 +1,100 @@
+#include "Harness.h"
+
+#include "shell/Fonts.h"
+#include "shell/Startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+bool ScriptedDialogs::askYesNo(const QString&, const QString& prompt) {
+    asked.append(prompt);
+    if (answers.empty()) return false;
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+}
+
+void ScriptedDialogs::inform(const QString&, const QString& text) { informed.append(text); }
+
+bool RecordingSound::open(const QString& path) {
+    file = QFileInfo(path).fileName();
+    commands.append(QStringLiteral("open ") + file);
+    if (!QFileInfo(path).exists()) {
+        mode_ = Mode::NotOpen;
+        return false;
+    }
+    mode_ = Mode::Stopped;
+    return true;
+}
+void RecordingSound::play() {
+    commands.append(QStringLiteral("play"));
+    if (mode_ != Mode::NotOpen) mode_ = Mode::Playing;
+}
+void RecordingSound::stop() {
+    commands.append(QStringLiteral("stop"));
+    if (mode_ == Mode::Playing) mode_ = Mode::Stopped;
+}
+void RecordingSound::close() {
+    commands.append(QStringLiteral("close"));
+    mode_ = Mode::NotOpen;
+}
+void RecordingSound::finish() {
+    if (mode_ != Mode::Playing) return;
+    mode_ = Mode::Stopped;
+    if (onFinished) onFinished();
+}
+
+const Content& GameContent() {
+    static const Content content = [] {
+        QStringList errors;
+        Content c = Content::load(QStringLiteral(":/content"), &errors);
+        if (!errors.isEmpty()) qFatal("content: %s", qPrintable(errors.join(QLatin1Char('\n'))));
+        return c;
+    }();
+    return content;
+}
+
+Harness::Harness() {
+    InstallFontSubstitutes();
+    const QDir game(QStringLiteral(OXT_GAME_DIR));
+    QDir app(appDir.path());
+    QFile::link(game.filePath(QStringLiteral("data")), app.filePath(QStringLiteral("data")));
+    QFile::link(game.filePath(QStringLiteral("parts")), app.filePath(QStringLiteral("parts")));
+    app.mkdir(QStringLiteral("cgs"));
+    for (int n = 1; n <= 46; ++n) {
+        QFile flag(app.filePath(QStringLiteral("cgs/%1.asf").arg(n)));
+        if (flag.open(QIODevice::WriteOnly)) flag.write("0\r\n");
+    }
+    for (int n = 1; n <= 3; ++n) writeSlot(n, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,12,20,0,1,0\r\n");
+    services = std::make_unique<Services>(
+        Services{clock, dialogs, sound, random, appDir.path(), workDir.path()});
+}
+
+Harness::~Harness() = default;
+
+void Harness::start() {
+    f = std::make_unique<FrmMain>(*services, GameContent());
+    Form_Load(*f);
+    f->show();
+}
+
+QWidget* Harness::widgetAt(int x, int y) const { return f->scene->childAt(x, y); }
+
+void Harness::clickAt(int x, int y, Qt::MouseButton button) {
+    QWidget* w = widgetAt(x, y);
+    if (!w) return;
+    const QPoint local = w->mapFrom(f->scene, QPoint(x, y));
+    QTest::mouseClick(w, button, {}, local);
+}
+
+void Harness::click(QWidget* w, Qt::MouseButton button) {
+    QTest::mouseClick(w, button, {}, w->rect().center());
+}
+
+QString Harness::slotPath(int n) const { return QDir(workDir.path()).filePath(QStringLiteral("dat%1.asf").arg(n)); }
+
+void Harness::writeSlot(int n, const QByteArray& text) {
+    QFile file(slotPath(n));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text);
+}

@@ -1,0 +1,238 @@
+// Shared declarations of the installation generator: painting helpers,
+// props, figures and the drawers of every picture family.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace mk {
+
+// ---------------------------------------------------------------- basics
+
+// Small deterministic generator (splitmix64); every picture seeds its own.
+struct Rng {
+    quint64 s;
+    explicit Rng(quint64 seed) : s(seed) {}
+    quint64 next()
+    {
+        quint64 z = (s += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    double uni() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
+    double range(double a, double b) { return a + (b - a) * uni(); }
+    int irange(int a, int b) { return a + int(next() % quint64(b - a + 1)); }
+    bool chance(double p) { return uni() < p; }
+};
+quint64 seedOf(const QString &s);
+
+QColor mix(const QColor &a, const QColor &b, double t);
+QColor alpha(QColor c, int a);
+QColor shade(const QColor &c, double f); // f < 1 darker, f > 1 lighter
+QColor hex(const char *s);
+
+QFont gothic(double px, bool bold = false);
+QFont mincho(double px, bool bold = false);
+// Text with a dark outline so it reads on any picture.
+void textFx(QPainter &p, const QRectF &r, int flags, const QString &s, const QFont &f,
+            QColor fill = Qt::white, QColor outline = QColor(0, 0, 0, 200), double ow = 2.0);
+// Small dark plate with a thin gold border carrying a text.
+void plate(QPainter &p, const QRectF &r, const QString &s, double px,
+           QColor bg = QColor(18, 14, 10, 215), QColor border = QColor(196, 164, 96));
+// Ornate gold border (double line with corner flourishes).
+void ornateBorder(QPainter &p, const QRectF &r, QColor gold, double w = 1.5, double corner = 10);
+
+// Time of day of a picture.
+enum class Tod { Morning, Day, Dusk, Night, Rain };
+Tod parseTod(const QString &s);
+
+struct Light {
+    Tod tod;
+    QColor skyTop, skyMid, skyLow; // sky gradient
+    QColor tint;                   // multiplied into the near scenery
+    QColor haze;                   // colour distant things fade into
+    QColor sun;                    // sun or moon
+    double litWindows;             // share of lit windows
+    bool lamps;                    // street lamps burn
+    bool stars;
+};
+Light lightFor(Tod t);
+
+// Drawing context of one picture. Near scenery is drawn with `p` on a layer
+// that is tinted by the time of day; distant silhouettes go on `far` (already
+// in the sky's colours); lights are queued with `emit` and drawn untinted.
+struct Ctx {
+    QPainter *p = nullptr;
+    QPainter *far = nullptr;
+    Rng rng{1};
+    Light L{};
+    double W = 600, H = 400;
+    std::vector<std::function<void(QPainter &)>> post;
+    void emit(std::function<void(QPainter &)> f) { post.push_back(std::move(f)); }
+    void glow(QPointF c, double r, QColor col);
+    QColor lit(const QColor &c) const; // colour as the tint would make it
+    bool night() const { return L.tod == Tod::Night; }
+    bool dark() const { return L.tod == Tod::Night || L.tod == Tod::Dusk || L.tod == Tod::Rain; }
+};
+
+struct RenderOpts {
+    bool sky = true;
+    bool rain = true;       // rain streaks when the time is rain
+    double vignette = 0.45;
+    int grain = 5;
+    QColor background = Qt::black;
+};
+// Renders `body` in a logical space of `logical` scaled to `out`.
+QImage render(QSize out, QSizeF logical, Tod tod, quint64 seed,
+              const std::function<void(Ctx &)> &body, const RenderOpts &o = {});
+
+void drawSky(QPainter &p, const QRectF &r, const Light &L, Rng &rng, bool body = true, double horizon = -1);
+void glowAt(QPainter &p, QPointF c, double r, QColor col);
+void rainStreaks(QPainter &p, const QRectF &r, Rng &rng, int n, QColor col);
+void fogBands(QPainter &p, const QRectF &r, QColor col, int n, Rng &rng, int maxAlpha = 90);
+void vignette(QImage &img, double strength);
+void grain(QImage &img, quint64 seed, int amp);
+void multiplyTint(QImage &img, QColor tint);
+bool savePng(const QImage &img, const QString &path);
+
+// Projective mapping of the flat rectangle `flat` onto the quad `q` (tl, tr, br, bl).
+QTransform quadMap(const QRectF &flat, const QPolygonF &q);
+
+// ---------------------------------------------------------------- props
+// All props draw in the context's logical coordinates.
+
+enum class Roof { Flat, Gable, Mansard, Stepped };
+// A facade seen from the front with windows (lit ones glow by time of day).
+void facade(Ctx &c, const QRectF &r, QColor wall, Roof roof, int floors, int cols, bool door = true,
+            bool shop = false, QColor awning = QColor());
+// A row of houses along a base line; depth 0 near .. 1 far (fades into haze).
+void houseRow(Ctx &c, double x0, double x1, double base, double hMin, double hMax, double depth,
+              bool farLayer = false);
+// A flat silhouette skyline with spires and chimneys on the far layer.
+void skyline(Ctx &c, double base, double hMin, double hMax, double depth, bool spires = true);
+void cobbles(Ctx &c, const QRectF &r, QColor base);
+void water(Ctx &c, const QRectF &r, bool reflections = true);
+void lampPost(Ctx &c, QPointF base, double h);
+void lantern(Ctx &c, QPointF at, double s, bool hanging = true);
+void ship(Ctx &c, QPointF wl, double len, QColor hull, bool steam, bool right = true, bool sails = true);
+void rowboat(Ctx &c, QPointF wl, double len, QColor hull);
+void pier(Ctx &c, double x0, double x1, double y, double depth);
+void clockTower(Ctx &c, QPointF base, double h, QColor stone, bool farLayer = false);
+void clockFace(QPainter &p, QPointF ctr, double r, QColor face, QColor hands, double hour = 10.2);
+void castle(Ctx &c, QPointF base, double w, QColor stone, bool farLayer = false);
+void church(Ctx &c, QPointF base, double w, QColor stone);
+void tree(Ctx &c, QPointF base, double h, QColor leaves, bool farLayer = false);
+void bush(Ctx &c, QPointF base, double w, QColor leaves);
+void crate(Ctx &c, const QRectF &r, QColor wood);
+void barrel(Ctx &c, QPointF base, double h, QColor wood);
+void carriage(Ctx &c, QPointF ground, double w, QColor body, bool right = true, bool horse = true,
+              double run = 0);
+void locomotive(Ctx &c, QPointF ground, double w, QColor body, bool right = false);
+void steam(Ctx &c, QPointF at, double s, int puffs);
+void flag(Ctx &c, QPointF pole, double h, QColor cloth, bool farLayer = false);
+void fence(Ctx &c, double x0, double x1, double y, double h, QColor col);
+void mountains(Ctx &c, double base, double h, double depth);
+
+// Rooms in one-point perspective.
+struct Room {
+    QRectF back;      // back wall
+    QPointF vp;       // vanishing point
+    QPolygonF floor, left, right, ceil;
+    double W, H;
+    // point on the floor at depth t (0 = front edge, 1 = back wall) and x in 0..1 across
+    QPointF floorAt(double x, double t) const;
+    double scaleAt(double t) const; // size factor at depth t
+};
+Room room(Ctx &c, const QRectF &back, QColor wall, QColor floorCol, QColor ceilCol, int wallPattern = 0,
+          bool planks = true);
+void wallPaint(Ctx &c, const Room &rm, bool leftWall, const std::function<void(QPainter &, QRectF)> &draw);
+void skyWindow(Ctx &c, const QRectF &r, QColor frame, bool arch = false, bool curtains = false,
+               QColor curtain = QColor(120, 30, 40));
+void bookshelf(Ctx &c, const QRectF &r, QColor wood, bool jars = false);
+void table(Ctx &c, QPointF frontCenter, double w, double h, double depth, QColor wood,
+           QColor cloth = QColor());
+void chair(Ctx &c, QPointF base, double h, QColor wood, bool right = true);
+void desk(Ctx &c, const QRectF &front, QColor wood);
+void paper(QPainter &p, QPointF ctr, double w, double h, double angle, QColor col = QColor(236, 226, 200),
+           bool lines = true);
+void candle(Ctx &c, QPointF base, double h);
+void chandelier(Ctx &c, QPointF top, double w);
+void hangingLamp(Ctx &c, QPointF top, double len, double s);
+void fireplace(Ctx &c, const QRectF &r, QColor stone, bool fire);
+void painting(Ctx &c, const QRectF &r, QColor frame, QColor art);
+void curtainPair(Ctx &c, const QRectF &r, QColor col);
+void carpet(Ctx &c, const Room &rm, double x0, double x1, QColor col);
+void bed(Ctx &c, const QRectF &r, QColor sheet, QColor frame, bool canopy = false);
+void stonewall(QPainter &p, const QRectF &r, QColor stone, Rng &rng, double bw = 34, double bh = 16);
+void bricks(QPainter &p, const QRectF &r, QColor brick, Rng &rng, double bw = 18, double bh = 8);
+void planksV(QPainter &p, const QRectF &r, QColor wood, Rng &rng, double pw = 22);
+void arch(QPainter &p, const QRectF &r, QColor col);
+
+// ---------------------------------------------------------------- figures
+enum class Hat { None, Top, Bowler, Hood, Crown, Tiara, Cap, Bonnet, Helmet };
+enum class HairStyle { Short, Long, Bun, Bald, Wild };
+struct Fig {
+    QColor coat{40, 52, 90}, legs{32, 30, 36}, hair{42, 34, 30}, skin{232, 196, 168};
+    QColor hatColor{28, 26, 30};
+    Hat hat = Hat::None;
+    HairStyle hairStyle = HairStyle::Short;
+    bool dress = false;
+    bool cape = false;
+    bool longCoat = true;
+    double dir = 0;    // -1 left .. +1 right (turns the head and feet)
+    double walk = 0;   // stride amount -1..1 (phase sign gives which leg leads)
+    double armL = 0.1; // arm angles from hanging down, radians, positive = forward/outwards
+    double armR = 0.1;
+    bool silhouette = false;
+    QColor sil{14, 14, 20};
+    bool face = true;
+    bool tears = false;
+    bool mask = false; // a masquerade mask
+};
+void figure(QPainter &p, QPointF feet, double h, const Fig &f);
+Fig character(const QString &who); // the cast as full figures (dor, mary, rose, ...)
+
+enum class Mood { Normal, Thinking, Smile, Worried, Angry, Hooded, Silhouette, Crying };
+Mood parseMood(const QString &s);
+struct BustStyle {
+    QColor coat, hair, skin{236, 200, 172};
+    HairStyle hairStyle = HairStyle::Short;
+    bool female = false;
+    Hat hat = Hat::None;
+    bool beard = false, moustache = false, glasses = false, epaulettes = false, old = false;
+    bool uniform = false, apron = false, scarf = false, child = false;
+};
+BustStyle bustStyleFor(const QString &name, QColor coat, QColor hair);
+// A head-and-shoulders bust filling r (portrait framing).
+void bust(QPainter &p, const QRectF &r, const BustStyle &st, Mood mood);
+
+// ---------------------------------------------------------------- families
+QImage drawScene(const QString &id, const QString &kind, const QString &time, const QString &name);
+void sceneBackdrop(Ctx &c, const QString &kind); // a scene's scenery in any 600-wide space
+QImage drawPortrait(const QString &id, const QString &name, QColor coat, QColor hair, const QString &mood);
+QImage drawEventArt(const QString &motif, quint64 seed); // without caption
+QImage drawEvent(const QString &id, const QString &motif, const QString &title);
+void captionBand(QImage &img, const QString &text, bool serif = true);
+QImage drawInterface(const QString &kind);
+QImage drawMap();
+QImage drawWindowFrame();
+QImage drawTitle(int n);
+QImage drawButton(const QString &label, int icon);
+QImage drawConfirm(int highlight); // 0 none, 1 yes, 2 no
+QImage drawRiddlePanel();
+QImage drawStrip(int spot, bool found);
+QImage drawSlide(int n);
+QImage drawPanorama(QSize out, Tod tod, quint64 seed, bool harbour = false);
+
+// music: returns 16-bit mono samples at 22050 Hz
+std::vector<qint16> synthTrack(int n);
+bool writeWav(const QString &path, const std::vector<qint16> &samples, int rate = 22050);
+
+} // namespace mk
