@@ -195,6 +195,7 @@ struct Fig {
     bool face = true;
     bool tears = false;
     bool mask = false; // a masquerade mask
+    bool apron = false;
 };
 void figure(QPainter &p, QPointF feet, double h, const Fig &f);
 Fig character(const QString &who); // the cast as full figures (dor, mary, rose, ...)

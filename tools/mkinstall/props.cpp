@@ -1228,8 +1228,13 @@ Room room(Ctx &c, const QRectF &back, QColor wall, QColor floorCol, QColor ceilC
     const QPointF ftr = extend(back.topRight(), c.W), fbr = extend(back.bottomRight(), c.W);
     rm.left << ftl << back.topLeft() << back.bottomLeft() << fbl;
     rm.right << back.topRight() << ftr << fbr << back.bottomRight();
-    rm.floor << back.bottomLeft() << back.bottomRight() << fbr << fbl;
-    rm.ceil << ftl << ftr << back.topRight() << back.topLeft();
+    auto extendY = [&](QPointF corner, double y) {
+        const double t = (y - rm.vp.y()) / (corner.y() - rm.vp.y());
+        return rm.vp + (corner - rm.vp) * t;
+    };
+    rm.floor << back.bottomLeft() << back.bottomRight() << extendY(back.bottomRight(), c.H)
+             << extendY(back.bottomLeft(), c.H);
+    rm.ceil << extendY(back.topLeft(), 0) << extendY(back.topRight(), 0) << back.topRight() << back.topLeft();
     QPainter &p = *c.p;
     p.save();
     // ceiling
