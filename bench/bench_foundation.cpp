@@ -1,6 +1,6 @@
 // Prints how fast the game starts, answers a story click and idles, and how
-// much memory it takes. Run from the build folder:
-//   QT_QPA_PLATFORM=offscreen ./bench/bench_foundation
+// much memory it takes: one real game window with the real clock and sound.
+// Run from the build folder:  QT_QPA_PLATFORM=offscreen ./bench/bench_foundation
 #include "Harness.h"
 
 #include "platform/Widgets.h"
@@ -10,13 +10,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -44,7 +46,13 @@ void runEventLoop(int ms) {
     loop.exec();
 }
 
-// Watches for the first paint of a widget.
+double idleCpuPercent(int ms) {
+    const double before = cpuSeconds();
+    runEventLoop(ms);
+    return (cpuSeconds() - before) * 100000.0 / ms;
+}
+
+// Notes the moment of a widget's first paint.
 class FirstPaint : public QObject {
 public:
     double at = -1;
@@ -54,25 +62,20 @@ public:
     }
 };
 
-double idleCpuPercent(int ms) {
-    const double before = cpuSeconds();
-    runEventLoop(ms);
-    return (cpuSeconds() - before) * 100000.0 / ms;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     InstallFontSubstitutes();
 
-    // 1. Start-up to the first painted title screen, with the real clock and sound.
+    QStringList errors;
+    const Content content = Content::load(QStringLiteral(":/content"), &errors);
     QtClock clock;
     QtDialogs dialogs;
     QtSoundDevice sound;
     Random random;
     Services services{clock, dialogs, sound, random, QStringLiteral(OXT_GAME_DIR), QDir::tempPath()};
-    FrmMain window(services, GameContent());
+    FrmMain window(services, content);
     FirstPaint firstPaint;
     window.picOP->installEventFilter(&firstPaint);
     Form_Load(window);
@@ -80,29 +83,29 @@ int main(int argc, char* argv[]) {
     while (firstPaint.at < 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     std::printf("first painted title screen: %.1f ms after process start\n", firstPaint.at);
 
-    // 2. Idle on the title screen and in a story scene.
-    runEventLoop(500);
+    runEventLoop(1000);
     std::printf("idle CPU, title screen, 10 s: %.3f %% of a core\n", idleCpuPercent(10000));
     QTest::mouseClick(window.comSTART, Qt::LeftButton);
-    runEventLoop(500);
+    runEventLoop(1000);
     std::printf("idle CPU, story scene, 10 s: %.3f %% of a core\n", idleCpuPercent(10000));
 
-    // 3. Story clicks over the case 0 opening, each handled and repainted.
-    Harness h;
-    h.start();
-    h.click(h.f->comSTART);
+    // Story clicks over the case 0 opening, each handled and repainted at
+    // once; card locks are waited out in real time.
     std::vector<double> times;
     QElapsedTimer t;
-    while (h.st().gMODE == 1 && times.size() < 400) {
+    const QPoint message(400, 510);
+    while (window.st.gMODE == 1 && times.size() < 400) {
+        while (window.st.gCLICKLOCK == 2) runEventLoop(50);
+        QWidget* target = window.scene->childAt(message);
         t.start();
-        h.clickStory();
-        h.f->scene->repaint();
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window.scene, message));
+        window.scene->repaint();
         times.push_back(t.nsecsElapsed() / 1e6);
-        h.clock.advance(1600);
+        QCoreApplication::processEvents();
     }
     std::sort(times.begin(), times.end());
-    std::printf("story click handled and repainted: median %.3f ms, worst %.3f ms over %zu clicks\n",
-                times[times.size() / 2], times.back(), times.size());
+    std::printf("story click handled and repainted: median %.3f ms, 90th percentile %.3f ms, worst %.3f ms (%zu clicks)\n",
+                times[times.size() / 2], times[times.size() * 9 / 10], times.back(), times.size());
 
     rusage u{};
     getrusage(RUSAGE_SELF, &u);

@@ -1,17 +1,199 @@
+// One engine plays every case: the twelve procedures read the current case's
+// data (hint table, texts, dialogue, riddle) from the case book. Case indexes
+// without a module (6, 11 and above) make every procedure do nothing.
 #include "CaseModule.h"
 
+#include "platform/Widgets.h"
+#include "shell/Content.h"
 #include "shell/FrmMain.h"
+#include "shell/Loaders.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString kBreak = QStringLiteral("\r\n");
+const QString kUnanswered = QStringLiteral("　？　");
+
+const CaseData* currentCase(const FrmMain& f) {
+    if (!HasCaseModule(f.st.gCASE)) return nullptr;
+    return f.ct.cases.find(f.st.gCASE);
+}
+
+// Day procedure of weekday k (1 Monday .. 5 Friday).
+void runDay(FrmMain& f, int k) {
+    const CaseData* c = currentCase(f);
+    if (!c) return;
+    GameState& s = f.st;
+    const int spot = s.gDAYSPOT[k];
+    if (spot >= 1 && spot <= 6) s.gVISIT[spot] += 1;
+    s.gHINTHIT[k] = QStringLiteral("no");
+    if (spot < 1 || spot > 6) return;
+    const int hint = c->hintFor(spot, s.gVISIT[spot]);
+    if (hint == 0) return;
+    s.gHINTCOUNT += 1;
+    s.gHINTFLAG[hint] = 1;
+    s.gHINTHIT[k] = QStringLiteral("yes");
+}
+
+// The riddle body with the answer texts in their blanks.
+QString riddleText(const CaseData& c, const GameState& s) {
+    static const QRegularExpression blank(QStringLiteral("\\{(\\d+)\\}"));
+    QString out;
+    qsizetype from = 0;
+    for (auto m = blank.globalMatch(c.riddleBody); m.hasNext();) {
+        const QRegularExpressionMatch match = m.next();
+        out += c.riddleBody.mid(from, match.capturedStart() - from);
+        const int n = match.captured(1).toInt();
+        if (n >= 1 && n < int(s.gANSWERTEXT.size())) out += s.gANSWERTEXT[n];
+        from = match.capturedEnd();
+    }
+    out += c.riddleBody.mid(from);
+    out.replace(QLatin1Char('\n'), kBreak);
+    return out;
+}
+
+int questionCount(const CaseData& c) { return int(c.questions.size()); }
+
+} // namespace
 
 bool HasCaseModule(int caseIndex) { return (caseIndex >= 0 && caseIndex <= 5) || (caseIndex >= 7 && caseIndex <= 10); }
-void DayMonday(FrmMain&) {}
-void DayTuesday(FrmMain&) {}
-void DayWednesday(FrmMain&) {}
-void DayThursday(FrmMain&) {}
-void DayFriday(FrmMain&) {}
-void ShowBriefing(FrmMain&) {}
-void ShowHints(FrmMain&) {}
-void TalkStep(FrmMain&) {}
-void StartRiddle(FrmMain&) {}
-void ShowQuestion(FrmMain&) {}
-void TakeAnswer(FrmMain&) {}
-void CloseCase(FrmMain&) {}
+
+int CaseQuestionCount(const FrmMain& f) {
+    const CaseData* c = currentCase(f);
+    return c ? questionCount(*c) : 0;
+}
+
+void DayMonday(FrmMain& f) { runDay(f, 1); }
+void DayTuesday(FrmMain& f) { runDay(f, 2); }
+void DayWednesday(FrmMain& f) { runDay(f, 3); }
+void DayThursday(FrmMain& f) { runDay(f, 4); }
+void DayFriday(FrmMain& f) { runDay(f, 5); }
+
+void ShowBriefing(FrmMain& f) {
+    const CaseData* c = currentCase(f);
+    if (!c) return;
+    f.lblHINT->setCaption(QString());
+    f.lblHINTA->setCaption(c->header);
+    QString text;
+    for (const QString& paragraph : c->briefing) text += kBreak + kBreak + paragraph;
+    f.lblHINT->setCaption(text);
+}
+
+void ShowHints(FrmMain& f) {
+    const CaseData* c = currentCase(f);
+    if (!c) return;
+    GameState& s = f.st;
+    QString text;
+    if (s.gHINTCOUNT == 0) text += kBreak + kBreak + c->noHints;
+    for (int n = 1; n <= c->hintCount(); ++n) {
+        if (s.gHINTFLAG[n] != 1) continue;
+        s.gHINTTEXT[n] = c->hints.value(n);
+        text += kBreak + kBreak + s.gHINTTEXT[n];
+    }
+    f.lblHINT->setCaption(text);
+    f.lblHINTA->setCaption(c->header);
+}
+
+void TalkStep(FrmMain& f) {
+    const CaseData* c = currentCase(f);
+    if (!c || c->talk.isEmpty()) return;
+    GameState& s = f.st;
+    s.gTALKING = 1;
+    const int topics = int(c->talk.size());
+    const QStringList& topic = c->talk[s.gTALKTOPIC % topics];
+    if (s.gTALKLINE < topic.size()) {
+        f.lblMAIN[1]->setCaption(topic[s.gTALKLINE]);
+        s.gTALKLINE += 1;
+        return;
+    }
+    f.lblMAIN[1]->setCaption(QString());
+    s.gTALKLINE = 0;
+    s.gTALKTOPIC = quint8((s.gTALKTOPIC + 1) % topics);
+    s.gTALKING = 0;
+    for (GameImage* command : {f.comABOUT, f.comHINT, f.comNEXT, f.comSUIRI, f.comTALK}) command->show();
+    f.Click_Suiri->setEnabled(false);
+}
+
+void StartRiddle(FrmMain& f) {
+    const CaseData* c = currentCase(f);
+    if (!c) return;
+    GameState& s = f.st;
+    s.gQUESTION = 1;
+    for (int q = 1; q <= 10; ++q) {
+        s.gANSWERTEXT[q] = kUnanswered;
+        s.gANSWERNO[q] = 0;
+    }
+    f.lblDAIMEI->setCaption(c->riddleTitle);
+    f.lblHONBUN->setCaption(riddleText(*c, s));
+    ShowQuestion(f);
+}
+
+void ShowQuestion(FrmMain& f) {
+    const CaseData* c = currentCase(f);
+    if (!c) return;
+    GameState& s = f.st;
+    const int q = s.gQUESTION;
+    const int n = questionCount(*c);
+    if (q >= 1 && q <= n) {
+        const CaseQuestion& question = c->questions[q - 1];
+        for (int i = 0; i < 4; ++i) f.lblANS[i]->setCaption(question.answers.value(i));
+        f.lblSITUMON->setCaption(question.question);
+    } else if (q == n + 1) {
+        f.lblANS[0]->setCaption(QStringLiteral("はい"));
+        f.lblANS[1]->setCaption(QStringLiteral("いいえ"));
+        f.lblANS[2]->setCaption(QString());
+        f.lblANS[3]->setCaption(QString());
+        f.lblSITUMON->setCaption(c->confirm);
+    }
+    for (int h = 1; h <= c->hintCount(); ++h)
+        if (s.gHINTFLAG[h] == 1) s.gHINTTEXT[h] = c->relatedText(h);
+    f.lblKANREN->setCaption(c->noRelated);
+    if (q < 1 || q > n) return;
+    const QList<int>& related = c->questions[q - 1].related;
+    bool anyFound = false;
+    for (int h : related) anyFound = anyFound || (h >= 1 && h <= 15 && s.gHINTFLAG[h] == 1);
+    if (!anyFound) return;
+    QStringList lines;
+    for (int h : related) lines.append(h >= 1 && h <= 15 ? s.gHINTTEXT[h] : QString());
+    f.lblKANREN->setCaption(lines.join(kBreak));
+}
+
+void TakeAnswer(FrmMain& f) {
+    const CaseData* c = currentCase(f);
+    if (!c) return;
+    GameState& s = f.st;
+    const int q = s.gQUESTION;
+    const int clicked = s.gCLICKEDANSWER;
+    if (q >= 1 && q <= questionCount(*c) && clicked >= 0 && clicked <= 3) {
+        s.gANSWERNO[q] = quint8(clicked + 1);
+        s.gANSWERTEXT[q] = f.lblANS[clicked]->caption();
+    }
+    f.lblHONBUN->setCaption(riddleText(*c, s));
+}
+
+void CloseCase(FrmMain& f) {
+    const CaseData* c = currentCase(f);
+    if (!c) return;
+    GameState& s = f.st;
+    bool right = true;
+    for (int q = 1; q <= questionCount(*c); ++q) right = right && c->accepts(q, s.gANSWERNO[q]);
+
+    f.lblTITLE->setGeometry(250, 240, 300, 120);
+    f.lblTITLE->show();
+    f.lblTITLE->setCaption(c->closing);
+    f.picTITLE->move(0, 0);
+    f.picTITLE->show();
+    ShowWindowLayout(f);
+    f.picRIDDLE->hide();
+
+    const bool royal = s.gCASE >= 7 && s.gCASE <= 9;
+    if (!right && royal) {
+        s.gCASE = 13;
+        s.gMODE = 1;
+        s.gSTEP = 1;
+        return;
+    }
+    s.gMODE = right ? 5 : 6;
+    s.gSTEP = 101;
+}

@@ -4,6 +4,9 @@
 class FrmMain;
 
 bool HasCaseModule(int caseIndex);
+// Number of riddle questions of the current case (0 without a module); the
+// step after the last question is the confirmation step.
+int CaseQuestionCount(const FrmMain& f);
 void DayMonday(FrmMain& f);
 void DayTuesday(FrmMain& f);
 void DayWednesday(FrmMain& f);

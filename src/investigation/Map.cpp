@@ -1,18 +1,136 @@
 #include "Map.h"
 
+#include "cases/CaseModule.h"
 #include "platform/Widgets.h"
+#include "shell/Content.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
 
+namespace {
+
+// Name of a spot in the day labels (spot 1..6).
+QString spotName(const FrmMain& f, int spot) {
+    switch (spot) {
+    case 1: return QStringLiteral("市街地");
+    case 2: return QStringLiteral("駅前　");
+    case 3: return QStringLiteral("船着場");
+    case 4: return f.text("map.spot4");
+    case 5: return QStringLiteral("時計台");
+    case 6: return QStringLiteral("王城　");
+    default: return QString();
+    }
+}
+
+void copyVisitsToPlan(GameState& s) {
+    for (int spot = 1; spot <= 6; ++spot) s.gPLANVISIT[spot] = s.gVISIT[spot];
+}
+
+} // namespace
+
 void EnterInvestigationMap(FrmMain& f) {
+    GameState& s = f.st;
     f.picOP->hide();
+    f.setMenuEnabled(f.menuSAVE, true);
+    f.setMenuEnabled(f.menuLOAD, true);
+    f.picTYOUSA->move(0, 0);
     f.picTYOUSA->show();
     f.winOPEN->hide();
+    f.picSUIRI->hide();
+    f.picRIDDLE->hide();
+
     LoadInto(f, f.picTYOUSA, f.dataPicture(QStringLiteral("8007")));
+    LoadInto(f, f.picKAKUNIN, f.partsFile(QStringLiteral("but030.asf")));
+
+    UpdateCalendar(f);
+    f.lbl01->setCaption(QStringLiteral("現在は ") + QString::number(s.gYEAR + 1) + QStringLiteral("年目") +
+                        QString::number(s.gMONTH + 1) + QStringLiteral("月の") + QStringLiteral("第") +
+                        QString::number(s.gWEEK + 1) + f.text("map.dateEnding"));
+
+    f.lblMON->setCaption(f.text("map.promptMonday"));
+    f.lblMON->show();
+    for (GameLabel* day : {f.lblTUS, f.lblWED, f.lblTHR, f.lblFRI}) day->hide();
+
+    s.gDAYNO = 1;
+    f.picKAKUNIN->hide();
+
+    copyVisitsToPlan(s);
+
+    if (HasCaseModule(s.gCASE)) {
+        if (const CaseData* c = f.ct.cases.find(s.gCASE)) {
+            f.lbl02->setCaption(c->mapTitle);
+            f.lbl03->setCaption(f.text("map.hintCounterPrefix") + QString::number(s.gHINTCOUNT) +
+                                QStringLiteral("/") + QString::number(c->hintTotal) + QStringLiteral(")"));
+        }
+    }
+
+    for (int k = 1; k <= 5; ++k) s.gHINTHIT[k] = QStringLiteral("no");
 }
-void UpdateCalendar(FrmMain&) {}
-void imgSPOT_Click(FrmMain&, int) {}
-void comKAKUNINNO_Click(FrmMain&) {}
-void comKAKUNINYES_MouseMove(FrmMain&) {}
-void comKAKUNINNO_MouseMove(FrmMain&) {}
-void Image1_MouseMove(FrmMain&) {}
+
+void UpdateCalendar(FrmMain& f) {
+    GameState& s = f.st;
+    const int w = s.gWEEKNO;
+    s.gYEAR = w / 48;
+    s.gMONTH = w / 4 - 12 * s.gYEAR;
+    s.gWEEK = w - 4 * (w / 4);
+}
+
+void imgSPOT_Click(FrmMain& f, int index) {
+    GameState& s = f.st;
+    s.gSPOTNO = quint8(index + 1);
+    if (s.gDAYNO == 6) return;
+
+    const int spot = s.gSPOTNO;
+    s.gPLANVISIT[spot] += 1;
+    const QString entry = spotName(f, spot) + QStringLiteral("    ") + QString::number(s.gPLANVISIT[spot]) +
+                          f.text("map.entryEnding");
+
+    switch (s.gDAYNO) {
+    case 1:
+        s.gDAYSPOT[1] = spot;
+        f.lblMON->setCaption(QStringLiteral("月曜日　") + entry);
+        f.lblTUS->setCaption(f.text("map.promptTuesday"));
+        f.lblTUS->show();
+        break;
+    case 2:
+        s.gDAYSPOT[2] = spot;
+        f.lblTUS->setCaption(QStringLiteral("火曜日　") + entry);
+        f.lblWED->setCaption(QStringLiteral("水曜日　　調査したい場所をクリックしてください。"));
+        f.lblWED->show();
+        break;
+    case 3:
+        s.gDAYSPOT[3] = spot;
+        f.lblWED->setCaption(QStringLiteral("水曜日　") + entry);
+        f.lblTHR->setCaption(QStringLiteral("木曜日　　調査したい場所をクリックしてください。"));
+        f.lblTHR->show();
+        break;
+    case 4:
+        s.gDAYSPOT[4] = spot;
+        f.lblTHR->setCaption(QStringLiteral("木曜日　") + entry);
+        f.lblFRI->setCaption(QStringLiteral("金曜日　　調査したい場所をクリックしてください。"));
+        f.lblFRI->show();
+        break;
+    case 5:
+        s.gDAYSPOT[5] = spot;
+        f.lblFRI->setCaption(QStringLiteral("金曜日　") + entry);
+        f.lblFRI->show();
+        f.picKAKUNIN->show();
+        break;
+    default:
+        break;
+    }
+    s.gDAYNO += 1;
+}
+
+void comKAKUNINNO_Click(FrmMain& f) {
+    GameState& s = f.st;
+    f.lblMON->setCaption(f.text("map.promptAgain"));
+    f.lblMON->show();
+    for (GameLabel* day : {f.lblTUS, f.lblWED, f.lblTHR, f.lblFRI}) day->hide();
+    s.gDAYNO = 1;
+    f.picKAKUNIN->hide();
+    copyVisitsToPlan(s);
+}
+
+void comKAKUNINYES_MouseMove(FrmMain& f) { LoadInto(f, f.picKAKUNIN, f.partsFile(QStringLiteral("but031.asf"))); }
+void comKAKUNINNO_MouseMove(FrmMain& f) { LoadInto(f, f.picKAKUNIN, f.partsFile(QStringLiteral("but032.asf"))); }
+void Image1_MouseMove(FrmMain& f) { LoadInto(f, f.picKAKUNIN, f.partsFile(QStringLiteral("but030.asf"))); }

@@ -1,7 +1,104 @@
 #include "WeekRun.h"
 
+#include "audio/Music.h"
+#include "cases/CaseModule.h"
+#include "deduction/Deduction.h"
+#include "platform/Clock.h"
+#include "platform/Widgets.h"
 #include "shell/FrmMain.h"
+#include "shell/Loaders.h"
 
-void comKAKUNINYES_Click(FrmMain&) {}
-void StripTimer(FrmMain&, int) {}
-void AcknowledgeWeek(FrmMain&) {}
+namespace {
+
+constexpr int kFrameHeight = 88;
+constexpr int kLastTick = 33;
+
+// The tick of weekday k's strip on which the day is announced.
+int announceTick(int k) { return k == 1 ? 1 : 11; }
+
+QString announcement(const FrmMain& f, int k, int spot) {
+    const QByteArray key = QByteArrayLiteral("week.announce.") + QByteArray::number(k) + '.' + QByteArray::number(spot);
+    return f.text(key.constData());
+}
+
+QString stripFile(const FrmMain& f, int k) {
+    const QString spot = QStringLiteral("%1").arg(f.st.gDAYSPOT[k], 2, 10, QLatin1Char('0'));
+    return f.partsFile(spot + f.st.gHINTHIT[k] + QStringLiteral("_all.asf"));
+}
+
+} // namespace
+
+void comKAKUNINYES_Click(FrmMain& f) {
+    GameState& s = f.st;
+    s.gHINTCOUNTPREV = s.gHINTCOUNT;
+    f.lblMAIN[1]->setCaption(QString());
+    EnterDeductionScreen(f);
+    f.setMenuEnabled(f.menuLOAD, false);
+    f.setMenuEnabled(f.menuTITLE, false);
+    f.picKAKUNIN->hide();
+    f.picSUIRI->show();
+    f.picTYOUSA->hide();
+
+    s.gPICNAME = QStringLiteral("0006");
+    LoadDeductionMainPicture(f);
+    s.gPICNAME = QStringLiteral("1011");
+    LoadDeductionRightPortrait(f);
+    s.gPICNAME = QStringLiteral("1001");
+    LoadDeductionLeftPortrait(f);
+
+    s.gMODE = 3;
+    s.gWEEKNO += 1;
+
+    if (HasCaseModule(s.gCASE)) {
+        DayMonday(f);
+        DayTuesday(f);
+        DayWednesday(f);
+        DayThursday(f);
+        DayFriday(f);
+    }
+
+    for (int k = 1; k <= 5; ++k) LoadInto(f, f.aniStrip[k], stripFile(f, k));
+    f.tim[1]->setEnabled(true);
+}
+
+void StripTimer(FrmMain& f, int k) {
+    GameState& s = f.st;
+    if (k == 1) {
+        f.setMenuEnabled(f.menuSAVE, false);
+        f.setMenuEnabled(f.menuLOAD, false);
+    }
+    int& c = s.gFRAMECOUNT[k];
+    const int spot = s.gDAYSPOT[k];
+    if (c == announceTick(k) && spot >= 1 && spot <= 6) f.lblMAIN[1]->setCaption(announcement(f, k, spot));
+
+    f.ani[k]->show();
+    f.aniStrip[k]->move(f.aniStrip[k]->x(), f.aniStrip[k]->y() - kFrameHeight);
+    c += 1;
+
+    if (c != kLastTick) return;
+    f.tim[k]->setEnabled(false);
+    c = 1;
+    if (k < 5) {
+        f.tim[k + 1]->setEnabled(true);
+    } else {
+        f.setMenuEnabled(f.menuSAVE, true);
+        f.setMenuEnabled(f.menuLOAD, true);
+        f.setMenuEnabled(f.menuTITLE, true);
+        f.Click_Suiri->setEnabled(true);
+    }
+    if (s.gHINTHIT[k] == QLatin1String("yes")) f.lblMAIN[1]->setCaption(f.text("week.found"));
+    else if (s.gHINTHIT[k] == QLatin1String("no")) f.lblMAIN[1]->setCaption(f.text("week.nothing"));
+}
+
+void AcknowledgeWeek(FrmMain& f) {
+    GameState& s = f.st;
+    if (s.gRESULTSHOWN != 0) return;
+    for (int k = 1; k <= 5; ++k) f.ani[k]->hide();
+    SelectTrack(f, 7);
+    s.gRESULTSHOWN += 1;
+    f.Click_Suiri->setEnabled(false);
+    for (GameImage* command : {f.comTALK, f.comABOUT, f.comNEXT, f.comHINT, f.comSUIRI}) command->show();
+    const int n = s.gHINTCOUNT - s.gHINTCOUNTPREV;
+    if (n == 0) f.lblMAIN[1]->setCaption(f.text("week.nothingNew"));
+    else f.lblMAIN[1]->setCaption(QStringLiteral("調査の結果 ") + QString::number(n) + f.text("week.resultEnding"));
+}

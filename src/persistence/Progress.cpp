@@ -1,35 +1,67 @@
 #include "Progress.h"
 
+#include "AtomicWrite.h"
+#include "SlotRecord.h"
+#include "platform/Dialogs.h"
 #include "shell/FrmMain.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace {
 
+constexpr int kGalleryEntries = 46;
+// Set on the window while flag writes fail, so that the player hears of it once.
+constexpr char kFlagWarned[] = "oxtFlagWriteWarned";
+
 QString flagPath(const FrmMain& f, int n) { return f.appFile(QStringLiteral("cgs/%1.asf").arg(n)); }
+
+bool validEntry(int n) { return n >= 1 && n <= kGalleryEntries; }
 
 bool writeFlag(FrmMain& f, int n, int value) {
     QDir().mkpath(f.appFile(QStringLiteral("cgs")));
-    QSaveFile file(flagPath(f, n));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(QByteArray::number(value) + "\r\n");
-    return file.commit();
+    return WriteWholeFile(flagPath(f, n), QByteArray::number(value) + "\r\n");
 }
+
+void inform(FrmMain& f, const char* key) { f.sv.dialogs.inform(f.text("save.noticeTitle"), f.text(key)); }
 
 } // namespace
 
-void UnlockPicture(FrmMain& f, int n) { writeFlag(f, n, 1); }
+void UnlockPicture(FrmMain& f, int n) {
+    if (!validEntry(n)) return;
+    if (writeFlag(f, n, 1)) {
+        f.setProperty(kFlagWarned, false);
+        return;
+    }
+    if (f.property(kFlagWarned).toBool()) return;
+    f.setProperty(kFlagWarned, true);
+    inform(f, "save.flagWriteFailed");
+}
 
-void LockPicture(FrmMain& f, int n) { writeFlag(f, n, 0); }
+bool LockPicture(FrmMain& f, int n) { return validEntry(n) && writeFlag(f, n, 0); }
 
 int ReadPictureFlag(const FrmMain& f, int n) {
-    QFile file(flagPath(f, n));
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    return file.read(64).trimmed().toInt() == 1 ? 1 : 0;
+    if (!validEntry(n)) return 0;
+    const QString path = flagPath(f, n);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return 0;
+    bool ok = false;
+    const int value = file.read(64).trimmed().toInt(&ok);
+    return ok && value == 1 ? 1 : 0;
 }
 
 void ResetSaveData(FrmMain& f) {
-    Q_UNUSED(f);
+    bool allWritten = true;
+    const QByteArray empty = SlotRecord::empty().toText();
+    for (int n = 1; n <= 3; ++n) allWritten = WriteWholeFile(f.slotFile(n), empty) && allWritten;
+    for (int n = 1; n <= kGalleryEntries; ++n) allWritten = LockPicture(f, n) && allWritten;
+    if (!allWritten) inform(f, "save.resetFailed");
+}
+
+bool WriteSettingsFile(FrmMain& f) {
+    if (WriteWholeFile(f.appFile(QStringLiteral("conf.asf")), QByteArray::number(f.st.gBGMSTATE) + "\r\n"))
+        return true;
+    inform(f, "save.settingsWriteFailed");
+    return false;
 }

@@ -2,8 +2,17 @@
 // Gallery flags, the data reset and the settings file.
 class FrmMain;
 
+// Records gallery entry n (1..46) as seen. A flag that cannot be written is
+// reported to the player, once until a flag is written again.
 void UnlockPicture(FrmMain& f, int n);
-void LockPicture(FrmMain& f, int n);
+// Records gallery entry n as not seen; false when the flag could not be written
+// (the data reset reports it once for all files).
+bool LockPicture(FrmMain& f, int n);
 // 1 when gallery entry n has been seen; a missing or unreadable flag counts as not seen.
 int ReadPictureFlag(const FrmMain& f, int n);
+// Empties the three slots and clears every gallery flag. Files that cannot be
+// written keep their old content and are reported to the player.
 void ResetSaveData(FrmMain& f);
+// Writes gBGMSTATE to conf.asf in the program folder; false (after telling the
+// player) when it could not be written.
+bool WriteSettingsFile(FrmMain& f);

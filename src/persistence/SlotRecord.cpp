@@ -3,6 +3,7 @@
 #include "shell/GameState.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 
 namespace {
@@ -13,8 +14,7 @@ struct Range {
 
 Range rangeOf(int field) {
     if (field <= 16) return {0, 255};
-    if (field <= 23 || field == 27) return {-32768, 32767};
-    return {-2147483648LL, 2147483647LL};
+    return {-32768, 32767};
 }
 
 } // namespace
@@ -93,9 +93,11 @@ std::optional<SlotRecord> SlotRecord::parse(const QByteArray& text, QString* pro
 
 SlotFile ReadSlotFile(const QString& path) {
     SlotFile result;
+    const QFileInfo info(path);
+    if (!info.exists()) return result;
+    // Only a plain file: a folder, a device or a pipe is not a slot (and a pipe could block).
     QFile file(path);
-    if (!file.exists()) return result;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         result.status = SlotFile::Status::Unreadable;
         result.problem = QStringLiteral("cannot be opened");
         return result;

@@ -3,9 +3,12 @@
 //  1      gHINTCOUNT                 byte
 //  2..16  gHINTFLAG1..gHINTFLAG15    byte
 // 17..23  gVISIT1..gVISIT7           16-bit
-// 24      gWEEKNO, 25 gCASE, 26 gEPISODE (whole numbers)
+// 24      gWEEKNO, 25 gCASE, 26 gEPISODE (whole numbers, read within 16 bits)
 // 27      gMODE                      16-bit
-// 28      gROUTE                     (whole number)
+// 28      gROUTE                     (whole number, read within 16 bits)
+// The whole numbers never come near 16 bits in play (a week number of 32767
+// is some 680 years of the game's calendar); a file holding more is refused,
+// so that no counter read from disk can overflow when the game adds to it.
 #include <QByteArray>
 #include <QString>
 #include <array>

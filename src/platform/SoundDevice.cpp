@@ -43,11 +43,12 @@ bool QtSoundDevice::open(const QString& path) {
 void QtSoundDevice::play() {
     if (mode_ == Mode::NotOpen) return;
     mode_ = Mode::Playing;
-    // The multimedia back end is slow to wake; start it from the event loop so a
-    // screen change never waits for it.
+    // The multimedia back end is slow to wake (a few hundred milliseconds the
+    // first time); start it from the event loop so that no screen waits for it,
+    // and the very first time a little later, after the first frame is up.
     const int generation = ++generation_;
     const QString path = path_;
-    QTimer::singleShot(0, [this, generation, path] {
+    QTimer::singleShot(backend_ ? 0 : 150, [this, generation, path] {
         if (generation != generation_ || mode_ != Mode::Playing) return;
         ensureBackend();
         backend_->player.setSource(QUrl::fromLocalFile(path));

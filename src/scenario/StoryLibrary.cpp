@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -58,7 +59,7 @@ bool parseAction(const QString& word, const QString& arg, Action* out, QString* 
             return ok;
         }
         case Directive::Picture:
-            if (!QRegularExpression(QStringLiteral("^\\d{4}$")).match(arg).hasMatch()) {
+            if (arg.size() != 4 || !std::all_of(arg.begin(), arg.end(), [](QChar c) { return c.isDigit(); })) {
                 *problem = QStringLiteral("needs a four-digit picture id");
                 return false;
             }
@@ -136,7 +137,8 @@ Script StoryLibrary::parse(const QString& name, const QString& text, const Story
             if (closesWithLine) {
                 QString said = line.mid(line.indexOf(QLatin1Char('>')) + 1);
                 if (said.startsWith(QLatin1Char(' '))) said.remove(0, 1);
-                said.remove(QRegularExpression(QStringLiteral("\\s{2,}#.*$")));  // trailing note
+                static const QRegularExpression trailingNote(QStringLiteral("\\s{2,}#.*$"));
+                if (said.contains(QLatin1Char('#'))) said.remove(trailingNote);
                 said.replace(QLatin1String("\\n"), QLatin1String("\n"));
                 pending.actions.push_back({Op::Line, 0, said});
             }
@@ -184,8 +186,9 @@ StoryLibrary StoryLibrary::load(const QString& folder, QStringList* errors) {
                 continue;
             }
             const QString text = QString::fromUtf8(file.readAll());
-            const QRegularExpressionMatch base =
-                QRegularExpression(QStringLiteral("^!base\\s+(\\S+)"), QRegularExpression::MultilineOption).match(text);
+            static const QRegularExpression baseLine(QStringLiteral("^!base\\s+(\\S+)"),
+                                                     QRegularExpression::MultilineOption);
+            const QRegularExpressionMatch base = baseLine.match(text);
             if (base.hasMatch() && !library.scripts_.contains(base.captured(1)) && round < 3) {
                 later.append(fileName);
                 continue;

@@ -1,6 +1,7 @@
 #include "Fonts.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QStringList>
 
 void InstallFontSubstitutes() {
@@ -10,4 +11,9 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("VoskLchrFont15x"), gothic);
     QFont::insertSubstitutions(QStringLiteral("VoskLchrF11"), gothic);
     QFont::insertSubstitutions(QStringLiteral("VoskLchr9"), mincho);
+    // Labels without a face of their own use the interface font; make it a
+    // Japanese one, so that kana and kanji do not come from different fonts.
+    QFont ui = QGuiApplication::font();
+    ui.setFamilies(gothic);
+    QGuiApplication::setFont(ui);
 }

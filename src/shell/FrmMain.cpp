@@ -197,9 +197,10 @@ void FrmMain::createMap() {
     lbl03 = label(picTYOUSA, 512, 552, 257, 17);
     lbl02->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lbl03->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // The day lines hold 24 full-width characters: 8 points keep them inside 265 pixels.
     for (GameLabel* l : {lbl01, lblMON, lblTUS, lblWED, lblTHR, lblFRI, lbl02, lbl03}) {
         l->setWordWrap(false);
-        l->setFontSize(9);
+        l->setFontSize(8);
     }
     picKAKUNIN = new GamePanel(picTYOUSA, {171, 113}, kDefaultBack);
     picKAKUNIN->move(336, 256);

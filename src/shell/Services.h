@@ -2,6 +2,7 @@
 // What the game needs from the platform. The real program passes Qt-backed
 // services; tests pass a manual clock, scripted dialogs and a recording device.
 #include <QString>
+#include <functional>
 
 class Clock;
 class Dialogs;
@@ -15,4 +16,7 @@ struct Services {
     Random& random;
     QString appPath;  // program folder: data, parts, cgs, conf.asf
     QString workDir;  // working directory: the save slots
+    // Ends the program at once, without the window's close handler; when empty
+    // the application's event loop is left. Tests put a recorder here.
+    std::function<void()> endProgram;
 };

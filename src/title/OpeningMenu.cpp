@@ -21,6 +21,8 @@ namespace {
 const QColor kHighlight(255, 192, 192);
 
 void continueFrom(FrmMain& f, int n) {
+    // A slot that cannot be read leaves the title screen as it is.
+    if (!CheckSlotReadable(f, n)) return;
     f.setMenuEnabled(f.menuTITLE, true);
     f.picOP->hide();
     LoadSlot(f, n);

@@ -75,7 +75,15 @@ struct Ctx {
     Light L{};
     double W = 600, H = 400;
     std::vector<std::function<void(QPainter &)>> post;
-    void emit(std::function<void(QPainter &)> f) { post.push_back(std::move(f)); }
+    // queues a light; it is drawn later with the transformation current now
+    void later(std::function<void(QPainter &)> f)
+    {
+        const QTransform t = p ? p->transform() : QTransform();
+        post.push_back([t, f = std::move(f)](QPainter &q) {
+            q.setTransform(t);
+            f(q);
+        });
+    }
     void glow(QPointF c, double r, QColor col);
     QColor lit(const QColor &c) const; // colour as the tint would make it
     bool night() const { return L.tod == Tod::Night; }
@@ -86,7 +94,7 @@ struct RenderOpts {
     bool sky = true;
     bool rain = true;       // rain streaks when the time is rain
     double vignette = 0.45;
-    int grain = 5;
+    int grain = 0;
     QColor background = Qt::black;
 };
 // Renders `body` in a logical space of `logical` scaled to `out`.
@@ -108,7 +116,23 @@ QTransform quadMap(const QRectF &flat, const QPolygonF &q);
 // ---------------------------------------------------------------- props
 // All props draw in the context's logical coordinates.
 
+inline const QColor kWarm(255, 206, 120); // lamplight in windows
+
+// Draws with the far painter while it lives (when `on`).
+struct FarSwap {
+    Ctx &c;
+    QPainter *old;
+    FarSwap(Ctx &cc, bool on) : c(cc), old(cc.p)
+    {
+        if (on)
+            c.p = c.far;
+    }
+    ~FarSwap() { c.p = old; }
+};
+
 enum class Roof { Flat, Gable, Mansard, Stepped };
+// A window pane with its trim; lit ones glow by time of day.
+void windowGlass(Ctx &c, const QRectF &w, QColor trim, bool archTop, double litChance);
 // A facade seen from the front with windows (lit ones glow by time of day).
 void facade(Ctx &c, const QRectF &r, QColor wall, Roof roof, int floors, int cols, bool door = true,
             bool shop = false, QColor awning = QColor());
@@ -198,6 +222,8 @@ struct Fig {
     bool apron = false;
 };
 void figure(QPainter &p, QPointF feet, double h, const Fig &f);
+// A hat on a head centred at hc with half-width s.
+void hatShape(QPainter &p, Hat hat, QPointF hc, QColor col, double s);
 Fig character(const QString &who); // the cast as full figures (dor, mary, rose, ...)
 
 enum class Mood { Normal, Thinking, Smile, Worried, Angry, Hooded, Silhouette, Crying };
@@ -219,6 +245,9 @@ QImage drawScene(const QString &id, const QString &kind, const QString &time, co
 void sceneBackdrop(Ctx &c, const QString &kind); // a scene's scenery in any 600-wide space
 QImage drawPortrait(const QString &id, const QString &name, QColor coat, QColor hair, const QString &mood);
 QImage drawEventArt(const QString &motif, quint64 seed); // without caption
+void eventBody(Ctx &c, const QString &motif);   // an event's drawing in a 600 x 450 space
+void panoramaBody(Ctx &c, bool harbour);         // the city across the water
+void gulls(Ctx &c, int n);
 QImage drawEvent(const QString &id, const QString &motif, const QString &title);
 void captionBand(QImage &img, const QString &text, bool serif = true);
 QImage drawInterface(const QString &kind);

@@ -1,6 +1,8 @@
 // Painting basics: colours, fonts, text, sky, light and the layered renderer.
 #include "mk.h"
 
+#include <QFile>
+#include <QHash>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtMath>
@@ -242,7 +244,7 @@ void glowAt(QPainter &p, QPointF c, double r, QColor col)
 
 void Ctx::glow(QPointF c, double r, QColor col)
 {
-    emit([=](QPainter &q) { glowAt(q, c, r, col); });
+    later([=](QPainter &q) { glowAt(q, c, r, col); });
 }
 
 QColor Ctx::lit(const QColor &c) const
@@ -391,23 +393,32 @@ void vignette(QImage &img, double strength)
     if (strength <= 0)
         return;
     const int w = img.width(), h = img.height();
-    const double cx = w / 2.0, cy = h / 2.0;
-    std::vector<float> fx(w), fy(h);
-    for (int x = 0; x < w; ++x)
-        fx[x] = float((x - cx) / cx);
-    for (int y = 0; y < h; ++y)
-        fy[y] = float((y - cy) / cy);
+    // factor table in 1/256 steps, computed once per size and strength
+    static QHash<QString, std::vector<quint16>> cache;
+    const QString key = QStringLiteral("%1x%2:%3").arg(w).arg(h).arg(strength);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        std::vector<quint16> f(size_t(w) * size_t(h));
+        const double cx = w / 2.0, cy = h / 2.0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double dx = (x - cx) / cx, dy = (y - cy) / cy;
+                double t = ((dx * dx + dy * dy) * 0.5 - 0.25) / 0.75;
+                t = std::clamp(t, 0.0, 1.0);
+                f[size_t(y) * w + x] = quint16(256 * (1.0 - strength * t * t * (3 - 2 * t)));
+            }
+        it = cache.insert(key, std::move(f));
+    }
+    const quint16 *f = it->data();
     for (int y = 0; y < h; ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(img.scanLine(y));
+        const quint16 *fr = f + size_t(y) * w;
         for (int x = 0; x < w; ++x) {
-            const float d2 = (fx[x] * fx[x] + fy[y] * fy[y]) * 0.5f;
-            float t = (d2 - 0.25f) / 0.75f;
-            if (t <= 0)
+            const quint32 k = fr[x];
+            if (k >= 256)
                 continue;
-            t = std::min(t, 1.0f);
-            const float f = 1.0f - float(strength) * t * t * (3 - 2 * t);
             const QRgb c = row[x];
-            row[x] = qRgba(int(qRed(c) * f), int(qGreen(c) * f), int(qBlue(c) * f), qAlpha(c));
+            row[x] = qRgba(int(qRed(c) * k >> 8), int(qGreen(c) * k >> 8), int(qBlue(c) * k >> 8), qAlpha(c));
         }
     }
 }
@@ -446,9 +457,79 @@ void multiplyTint(QImage &img, QColor tint)
     }
 }
 
-bool savePng(const QImage &img, const QString &path)
+// A small PNG writer (8-bit RGB, one IDAT, "up" filter) over Qt's zlib:
+// much faster than the general image writer for the many large pictures here.
+static quint32 crc32(const uchar *d, qsizetype n, quint32 crc = 0xffffffffu)
 {
-    return img.save(path, "PNG", 40);
+    static quint32 table[256];
+    static bool init = false;
+    if (!init) {
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            table[i] = c;
+        }
+        init = true;
+    }
+    for (qsizetype i = 0; i < n; ++i)
+        crc = table[(crc ^ d[i]) & 0xff] ^ (crc >> 8);
+    return crc;
+}
+
+static void chunk(QByteArray &out, const char *type, const QByteArray &data)
+{
+    auto be32 = [&](quint32 v) {
+        out.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
+    };
+    be32(quint32(data.size()));
+    const qsizetype start = out.size();
+    out.append(type, 4);
+    out.append(data);
+    be32(crc32(reinterpret_cast<const uchar *>(out.constData()) + start, out.size() - start) ^ 0xffffffffu);
+}
+
+bool savePng(const QImage &src, const QString &path)
+{
+    QImage img = src;
+    if (img.format() == QImage::Format_ARGB32_Premultiplied)
+        img.reinterpretAsFormat(QImage::Format_RGB32); // every picture here is opaque
+    else if (img.format() != QImage::Format_RGB32 && img.format() != QImage::Format_ARGB32)
+        img = img.convertToFormat(QImage::Format_RGB32);
+    const int w = img.width(), h = img.height();
+    QByteArray raw;
+    raw.resize(qsizetype(h) * (1 + 3 * w));
+    uchar *o = reinterpret_cast<uchar *>(raw.data());
+    std::vector<uchar> prev(size_t(3 * w), 0), cur(size_t(3 * w));
+    for (int y = 0; y < h; ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            cur[3 * x] = uchar(qRed(row[x]));
+            cur[3 * x + 1] = uchar(qGreen(row[x]));
+            cur[3 * x + 2] = uchar(qBlue(row[x]));
+        }
+        *o++ = 2; // filter "up"
+        for (int i = 0; i < 3 * w; ++i)
+            *o++ = uchar(cur[i] - prev[i]);
+        prev.swap(cur);
+    }
+    QByteArray z = qCompress(raw, 1);
+    z.remove(0, 4); // qCompress prefixes the length; the rest is a zlib stream
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray ihdr;
+    auto be32 = [&](QByteArray &b, quint32 v) {
+        b.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
+    };
+    be32(ihdr, quint32(w));
+    be32(ihdr, quint32(h));
+    ihdr.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0));
+    chunk(png, "IHDR", ihdr);
+    chunk(png, "IDAT", z);
+    chunk(png, "IEND", QByteArray());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(png) == png.size();
 }
 
 QTransform quadMap(const QRectF &flat, const QPolygonF &q)
@@ -507,7 +588,8 @@ QImage render(QSize out, QSizeF logical, Tod tod, quint64 seed, const std::funct
     }
     vignette(base, o.vignette);
     grain(base, seed, o.grain);
-    return base.convertToFormat(QImage::Format_RGB32);
+    base.reinterpretAsFormat(QImage::Format_RGB32);
+    return base;
 }
 
 } // namespace mk

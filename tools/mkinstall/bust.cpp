@@ -1,0 +1,535 @@
+// The portrait bust: head and shoulders with a face for each mood.
+#include "mk.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <QtMath>
+#include <cmath>
+
+namespace mk {
+
+Mood parseMood(const QString &s)
+{
+    if (s == "thinking") return Mood::Thinking;
+    if (s == "smile") return Mood::Smile;
+    if (s == "worried") return Mood::Worried;
+    if (s == "angry") return Mood::Angry;
+    if (s == "hooded") return Mood::Hooded;
+    if (s == "silhouette") return Mood::Silhouette;
+    if (s == "crying") return Mood::Crying;
+    return Mood::Normal;
+}
+
+BustStyle bustStyleFor(const QString &name, QColor coat, QColor hair)
+{
+    BustStyle st;
+    st.coat = coat;
+    st.hair = hair;
+    auto has = [&](const char *s) { return name.contains(QString::fromUtf8(s)); };
+    st.female = has("メアリ") || has("ローズ") || has("ドナ") || has("レシーナ") || has("リサ") || has("ガラ") ||
+                has("王女") || has("エレナ");
+    st.hairStyle = st.female ? HairStyle::Long : HairStyle::Short;
+    if (has("メアリ")) st.hairStyle = HairStyle::Bun;
+    if (has("ドナ")) st.hairStyle = HairStyle::Bun;
+    if (has("ガラ")) { st.hairStyle = HairStyle::Wild; st.scarf = true; }
+    if (has("エレナ")) st.child = true;
+    if (has("王女")) st.hat = Hat::Tiara;
+    if (has("ドール")) st.scarf = false;
+    if (has("マルコ")) { st.hat = Hat::Cap; st.beard = true; }
+    if (has("グスタフ")) { st.old = true; st.moustache = true; st.hairStyle = HairStyle::Bald; }
+    if (has("ロイド")) { st.moustache = true; st.hat = Hat::Bowler; }
+    if (has("ハンス")) { st.apron = true; st.hairStyle = HairStyle::Wild; }
+    if (has("ルイス")) { st.moustache = true; st.old = true; }
+    if (has("スミス")) { st.beard = true; st.old = true; st.apron = true; }
+    if (has("ヴィクトル")) { st.moustache = true; }
+    if (has("宰相")) { st.glasses = true; st.old = true; }
+    if (has("将軍")) { st.uniform = true; st.epaulettes = true; st.moustache = true; st.old = true; }
+    if (has("ベルトラン")) { st.uniform = false; }
+    if (has("国王")) { st.hat = Hat::Crown; st.beard = true; st.old = true; }
+    if (has("侍従長")) { st.old = true; st.hairStyle = HairStyle::Bald; st.moustache = true; }
+    if (has("？？？")) st.hat = Hat::Bowler;
+    return st;
+}
+
+static void face(QPainter &p, QPointF hc, const BustStyle &st, Mood mood)
+{
+    const QColor ink(40, 28, 24);
+    const double ey = hc.y() + 1.5, ex = 7.6;
+    const double lookX = mood == Mood::Thinking ? 1.1 : 0, lookY = mood == Mood::Thinking ? -0.6 : 0;
+    const QColor iris = st.female ? shade(st.hair, 0.55) : QColor(60, 44, 36);
+    // eyes
+    for (int s : {-1, 1}) {
+        const QPointF e(hc.x() + s * ex, ey);
+        p.save();
+        p.translate(e);
+        p.scale(1.2, 1.2);
+        p.translate(-e);
+        struct Restore { QPainter &p; ~Restore() { p.restore(); } } restore{p};
+        if (mood == Mood::Smile) {
+            QPainterPath a;
+            a.moveTo(e + QPointF(-3.4, 0.8));
+            a.quadTo(e + QPointF(0, -3.2), e + QPointF(3.4, 0.8));
+            p.setPen(QPen(ink, 1.3, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(a);
+            continue;
+        }
+        const double open = mood == Mood::Angry ? 0.75 : (mood == Mood::Crying ? 0.7 : 1.0);
+        QPainterPath white;
+        white.moveTo(e + QPointF(-3.6, 0));
+        white.quadTo(e + QPointF(0, -3.0 * open), e + QPointF(3.6, 0));
+        white.quadTo(e + QPointF(0, 2.4 * open), e + QPointF(-3.6, 0));
+        p.fillPath(white, QColor(250, 248, 244));
+        p.save();
+        p.setClipPath(white);
+        p.setPen(Qt::NoPen);
+        p.setBrush(iris);
+        p.drawEllipse(e + QPointF(lookX, lookY), 2.1, 2.3);
+        p.setBrush(QColor(16, 12, 12));
+        p.drawEllipse(e + QPointF(lookX, lookY), 1.0, 1.2);
+        p.setBrush(Qt::white);
+        p.drawEllipse(e + QPointF(lookX - 0.7, lookY - 0.8), 0.55, 0.55);
+        p.restore();
+        p.setPen(QPen(ink, st.female ? 1.3 : 1.0, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath lid;
+        lid.moveTo(e + QPointF(-3.8, 0.3));
+        lid.quadTo(e + QPointF(0, -3.2 * open), e + QPointF(3.9, -0.1));
+        p.drawPath(lid);
+        if (st.female) {
+            p.drawLine(e + QPointF(s * 3.6, -0.2), e + QPointF(s * 4.6, -1.2));
+        }
+    }
+    // eyebrows
+    for (int s : {-1, 1}) {
+        const double bx = hc.x() + s * ex, by = hc.y() - 4.8;
+        double inner = 0, outer = 0; // vertical offsets
+        switch (mood) {
+        case Mood::Angry: inner = 2.0; outer = -1.2; break;
+        case Mood::Worried:
+        case Mood::Crying: inner = -1.8; outer = 1.0; break;
+        case Mood::Thinking: if (s > 0) { inner = -1.6; outer = -1.8; } else { inner = 0.6; outer = 0.4; } break;
+        case Mood::Smile: inner = -0.6; outer = -0.4; break;
+        default: break;
+        }
+        const QPointF in(bx - s * 3.6, by + inner), out(bx + s * 3.8, by + outer + 0.6);
+        QPainterPath br;
+        br.moveTo(in);
+        br.quadTo(QPointF(bx, by - 1.2 + (inner + outer) / 2), out);
+        p.setPen(QPen(shade(st.hair, 0.7), st.female ? 1.0 : 1.7, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(br);
+    }
+    // nose
+    p.setPen(QPen(shade(st.skin, 0.7), 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(hc + QPointF(0.8, 5.5), hc + QPointF(1.6, 9.0));
+    p.drawLine(hc + QPointF(1.6, 9.0), hc + QPointF(-0.4, 9.6));
+    // blush
+    if (st.female || mood == Mood::Smile) {
+        p.setPen(Qt::NoPen);
+        for (int s : {-1, 1}) {
+            QRadialGradient g(hc + QPointF(s * 9.5, 8), 4);
+            g.setColorAt(0, QColor(236, 120, 120, mood == Mood::Smile ? 110 : 70));
+            g.setColorAt(1, QColor(236, 120, 120, 0));
+            p.setBrush(g);
+            p.drawEllipse(hc + QPointF(s * 9.5, 8), 4, 3);
+        }
+    }
+    // mouth
+    const QPointF m = hc + QPointF(0.3, 14.0);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(130, 60, 56), 1.1, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath mp;
+    switch (mood) {
+    case Mood::Smile: {
+        QPainterPath open;
+        open.moveTo(m + QPointF(-4.2, -0.8));
+        open.quadTo(m + QPointF(0, 0.2), m + QPointF(4.2, -0.8));
+        open.quadTo(m + QPointF(0, 5.2), m + QPointF(-4.2, -0.8));
+        p.fillPath(open, QColor(120, 40, 44));
+        p.save();
+        p.setClipPath(open);
+        p.fillRect(QRectF(m.x() - 5, m.y() - 1.5, 10, 2.0), Qt::white);
+        p.setBrush(QColor(210, 100, 100));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(m + QPointF(0, 3.4), 2.6, 1.6);
+        p.restore();
+        break;
+    }
+    case Mood::Angry:
+        mp.moveTo(m + QPointF(-3.6, 1.0));
+        mp.quadTo(m + QPointF(0, -1.8), m + QPointF(3.6, 1.0));
+        p.drawPath(mp);
+        break;
+    case Mood::Worried:
+    case Mood::Crying:
+        mp.moveTo(m + QPointF(-3.0, 0.8));
+        mp.cubicTo(m + QPointF(-1.2, -0.8), m + QPointF(1.0, 0.9), m + QPointF(3.0, -0.2));
+        p.drawPath(mp);
+        break;
+    case Mood::Thinking:
+        mp.moveTo(m + QPointF(-1.2, 0));
+        mp.lineTo(m + QPointF(3.2, -0.6));
+        p.drawPath(mp);
+        break;
+    default:
+        mp.moveTo(m + QPointF(-3.0, -0.3));
+        mp.quadTo(m + QPointF(0, 1.4), m + QPointF(3.0, -0.3));
+        p.drawPath(mp);
+        break;
+    }
+    if (mood == Mood::Crying) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(170, 220, 255, 220));
+        for (int s : {-1, 1}) {
+            QPainterPath t;
+            const QPointF a(hc.x() + s * ex - s * 0.5, ey + 2.6);
+            t.moveTo(a);
+            t.cubicTo(a + QPointF(-1.2, 3.0), a + QPointF(-0.6, 5.5), a + QPointF(0.2, 7.5));
+            t.cubicTo(a + QPointF(1.4, 5.5), a + QPointF(1.2, 3.0), a);
+            p.drawPath(t);
+        }
+    }
+    if (mood == Mood::Worried) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 230, 255, 200));
+        const QPointF d = hc + QPointF(15, -8);
+        QPainterPath drop;
+        drop.moveTo(d + QPointF(0, -3));
+        drop.quadTo(d + QPointF(2.2, 1.5), d + QPointF(0, 2.0));
+        drop.quadTo(d + QPointF(-2.2, 1.5), d + QPointF(0, -3));
+        p.drawPath(drop);
+    }
+    if (mood == Mood::Angry) {
+        p.setPen(QPen(QColor(200, 40, 40), 1.0));
+        const QPointF v = hc + QPointF(-13, -12);
+        for (int i = 0; i < 4; ++i) {
+            const double a = i * M_PI / 2 + M_PI / 4;
+            p.drawLine(v + QPointF(std::cos(a), std::sin(a)) * 1.0, v + QPointF(std::cos(a), std::sin(a)) * 3.0);
+        }
+    }
+    if (st.old) {
+        p.setPen(QPen(alpha(shade(st.skin, 0.6), 150), 0.6));
+        p.setBrush(Qt::NoBrush);
+        for (int s : {-1, 1}) {
+            p.drawLine(hc + QPointF(s * 4.5, 9.5), hc + QPointF(s * 6.0, 13.5));
+            p.drawLine(hc + QPointF(s * (ex + 4.0), ey - 0.5), hc + QPointF(s * (ex + 5.2), ey + 0.6));
+        }
+        p.drawLine(hc + QPointF(-3, -9.5), hc + QPointF(3, -9.5));
+    }
+    if (st.glasses) {
+        p.setPen(QPen(QColor(170, 140, 70), 0.9));
+        p.setBrush(QColor(255, 255, 255, 30));
+        for (int s : {-1, 1})
+            p.drawEllipse(QPointF(hc.x() + s * ex, ey), 4.6, 3.8);
+        p.drawLine(QPointF(hc.x() - ex + 4.6, ey), QPointF(hc.x() + ex - 4.6, ey));
+    }
+    if (st.moustache) {
+        QPainterPath mu;
+        const QPointF c = hc + QPointF(0.3, 11.4);
+        mu.moveTo(c);
+        mu.cubicTo(c + QPointF(-3, -1.5), c + QPointF(-6, 0), c + QPointF(-7, 2));
+        mu.cubicTo(c + QPointF(-4.5, 1.2), c + QPointF(-2, 1.8), c);
+        mu.cubicTo(c + QPointF(2, 1.8), c + QPointF(4.5, 1.2), c + QPointF(7, 2));
+        mu.cubicTo(c + QPointF(6, 0), c + QPointF(3, -1.5), c);
+        p.fillPath(mu, shade(st.hair, 0.9));
+    }
+}
+
+void bust(QPainter &p, const QRectF &r, const BustStyle &st0, Mood mood)
+{
+    BustStyle st = st0;
+    const bool sil = mood == Mood::Silhouette;
+    const bool hooded = mood == Mood::Hooded;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(r.topLeft());
+    p.scale(r.width() / 110.0, r.height() / 130.0);
+    const double kid = st.child ? 0.88 : 1.0;
+    const QPointF hc(55, st.child ? 58 : 54);
+    const double hw = 21.0 * kid, hh = 25.5 * kid;
+    QColor skin = st.skin, coat = st.coat, hair = st.hair;
+    if (sil) {
+        skin = coat = hair = QColor(14, 14, 20);
+    }
+    auto grad = [&](QColor c, double x0, double x1) {
+        QLinearGradient g(QPointF(x0, 0), QPointF(x1, 0));
+        g.setColorAt(0, shade(c, 1.25));
+        g.setColorAt(0.5, c);
+        g.setColorAt(1, shade(c, 0.6));
+        return g;
+    };
+    // long hair behind
+    if (!sil && !hooded && (st.hairStyle == HairStyle::Long)) {
+        QPainterPath hp;
+        hp.moveTo(hc + QPointF(-hw * 1.2, -hh * 0.2));
+        hp.cubicTo(hc + QPointF(-hw * 1.5, hh * 1.2), hc + QPointF(-hw * 1.4, hh * 1.8), hc + QPointF(-hw * 0.9, hh * 2.3));
+        hp.lineTo(hc + QPointF(hw * 0.9, hh * 2.3));
+        hp.cubicTo(hc + QPointF(hw * 1.4, hh * 1.8), hc + QPointF(hw * 1.5, hh * 1.2), hc + QPointF(hw * 1.2, -hh * 0.2));
+        hp.closeSubpath();
+        p.fillPath(hp, grad(hair, hc.x() - hw * 1.4, hc.x() + hw * 1.4));
+    }
+    if (!sil && !hooded && st.hairStyle == HairStyle::Bun) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(grad(hair, hc.x() - 10, hc.x() + 10));
+        p.drawEllipse(hc + QPointF(0, -hh * 1.05), hw * 0.55, hh * 0.42);
+    }
+    // hood behind
+    if (hooded) {
+        QPainterPath hood;
+        hood.moveTo(hc + QPointF(-hw * 1.45, hh * 2.2));
+        hood.cubicTo(hc + QPointF(-hw * 1.7, -hh * 0.4), hc + QPointF(-hw * 1.2, -hh * 1.45), hc + QPointF(0, -hh * 1.45));
+        hood.cubicTo(hc + QPointF(hw * 1.2, -hh * 1.45), hc + QPointF(hw * 1.7, -hh * 0.4), hc + QPointF(hw * 1.45, hh * 2.2));
+        hood.closeSubpath();
+        p.fillPath(hood, grad(coat, hc.x() - hw * 1.6, hc.x() + hw * 1.6));
+    }
+    // shoulders and clothes
+    QPainterPath body;
+    const double sy = hc.y() + hh * 1.2;
+    const double sx = st.female ? 38 : 44;
+    body.moveTo(hc.x() - 9, sy - 6);
+    body.cubicTo(QPointF(hc.x() - 20, sy), QPointF(hc.x() - sx, sy + 2), QPointF(hc.x() - sx - 6, sy + 20));
+    body.lineTo(hc.x() - sx - 14, 131);
+    body.lineTo(hc.x() + sx + 14, 131);
+    body.lineTo(hc.x() + sx + 6, sy + 20);
+    body.cubicTo(QPointF(hc.x() + sx, sy + 2), QPointF(hc.x() + 20, sy), QPointF(hc.x() + 9, sy - 6));
+    body.closeSubpath();
+    QLinearGradient bg(QPointF(hc.x() - sx - 10, 0), QPointF(hc.x() + sx + 10, 0));
+    bg.setColorAt(0, shade(coat, 1.3));
+    bg.setColorAt(0.45, coat);
+    bg.setColorAt(1, shade(coat, 0.55));
+    p.setPen(QPen(shade(coat, 0.4), 0.8));
+    p.setBrush(bg);
+    p.drawPath(body);
+    // neck
+    p.setPen(Qt::NoPen);
+    QLinearGradient ng(QPointF(0, hc.y() + hh * 0.6), QPointF(0, sy));
+    ng.setColorAt(0, shade(skin, 0.7));
+    ng.setColorAt(1, shade(skin, 0.9));
+    p.setBrush(ng);
+    p.drawRect(QRectF(hc.x() - 8 * kid, hc.y() + hh * 0.6, 16 * kid, sy - hc.y() - hh * 0.6 + 2));
+    if (!sil && !hooded) {
+        if (st.female) {
+            QPainterPath nl;
+            nl.moveTo(hc.x() - 18, sy + 1);
+            nl.quadTo(QPointF(hc.x(), sy + 18), QPointF(hc.x() + 18, sy + 1));
+            nl.lineTo(hc.x() + 9, sy - 5);
+            nl.quadTo(QPointF(hc.x(), sy - 3), QPointF(hc.x() - 9, sy - 5));
+            nl.closeSubpath();
+            p.fillPath(nl, shade(skin, 0.95));
+            p.setPen(QPen(QColor(250, 246, 236), 2.2));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath lace;
+            lace.moveTo(hc.x() - 19, sy + 1.5);
+            lace.quadTo(QPointF(hc.x(), sy + 19.5), QPointF(hc.x() + 19, sy + 1.5));
+            p.drawPath(lace);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(230, 210, 140));
+            p.drawEllipse(QPointF(hc.x(), sy + 13), 2.2, 2.2);
+        } else if (st.uniform) {
+            p.fillRect(QRectF(hc.x() - 9, sy - 6, 18, 9), shade(coat, 0.8));
+            p.setBrush(QColor(220, 190, 90));
+            for (int i = 0; i < 3; ++i)
+                p.drawEllipse(QPointF(hc.x(), sy + 10 + i * 9), 1.8, 1.8);
+            p.setPen(QPen(QColor(220, 190, 90), 1.2));
+            p.drawLine(QPointF(hc.x() - 9, sy + 2), QPointF(hc.x() + 9, sy + 2));
+            p.setPen(Qt::NoPen);
+        } else {
+            QPolygonF shirt;
+            shirt << QPointF(hc.x() - 9, sy - 5) << QPointF(hc.x() + 9, sy - 5) << QPointF(hc.x() + 5, sy + 22)
+                  << QPointF(hc.x(), sy + 26) << QPointF(hc.x() - 5, sy + 22);
+            p.setBrush(QColor(238, 234, 226));
+            p.drawPolygon(shirt);
+            // cravat or tie
+            QPolygonF tie;
+            tie << QPointF(hc.x() - 3, sy - 1) << QPointF(hc.x() + 3, sy - 1) << QPointF(hc.x() + 2.5, sy + 18)
+                << QPointF(hc.x(), sy + 22) << QPointF(hc.x() - 2.5, sy + 18);
+            p.setBrush(mix(shade(coat, 0.5), QColor(120, 30, 40), 0.5));
+            p.drawPolygon(tie);
+            // lapels
+            p.setBrush(shade(coat, 1.2));
+            QPolygonF lapL, lapR;
+            lapL << QPointF(hc.x() - 10, sy - 5) << QPointF(hc.x() - 4, sy + 26) << QPointF(hc.x() - 15, sy + 8);
+            lapR << QPointF(hc.x() + 10, sy - 5) << QPointF(hc.x() + 4, sy + 26) << QPointF(hc.x() + 15, sy + 8);
+            p.drawPolygon(lapL);
+            p.setBrush(shade(coat, 0.8));
+            p.drawPolygon(lapR);
+        }
+        if (st.apron) {
+            p.fillRect(QRectF(hc.x() - 20, sy + 14, 40, 30), QColor(236, 232, 222));
+            p.setPen(QPen(QColor(236, 232, 222), 2.5));
+            p.drawLine(QPointF(hc.x() - 18, sy + 15), QPointF(hc.x() - 12, sy - 2));
+            p.drawLine(QPointF(hc.x() + 18, sy + 15), QPointF(hc.x() + 12, sy - 2));
+            p.setPen(Qt::NoPen);
+        }
+        if (st.scarf) {
+            p.setBrush(QColor(170, 60, 40));
+            p.drawRoundedRect(QRectF(hc.x() - 14, sy - 8, 28, 10), 5, 5);
+            p.drawRoundedRect(QRectF(hc.x() + 4, sy - 2, 8, 22), 3, 3);
+        }
+        if (st.epaulettes) {
+            p.setBrush(QColor(220, 186, 80));
+            for (int s : {-1, 1}) {
+                p.drawRoundedRect(QRectF(hc.x() + s * 33 - 9, sy + 3, 18, 6), 3, 3);
+                for (int i = 0; i < 5; ++i)
+                    p.fillRect(QRectF(hc.x() + s * 33 - 8 + i * 3.6, sy + 9, 1.6, 5), QColor(220, 186, 80));
+            }
+        }
+        if (st.hat == Hat::Crown) {
+            // ermine collar
+            p.setBrush(QColor(246, 244, 240));
+            p.drawRoundedRect(QRectF(hc.x() - 40, sy + 2, 80, 14), 7, 7);
+            p.setBrush(QColor(20, 20, 20));
+            for (int i = 0; i < 7; ++i)
+                p.drawEllipse(QPointF(hc.x() - 33 + i * 11, sy + 9), 1.2, 1.8);
+        }
+    }
+    // head
+    if (!hooded) {
+        // ears
+        p.setBrush(shade(skin, 0.9));
+        p.drawEllipse(hc + QPointF(-hw * 0.98, 3), 3.2, 5);
+        p.drawEllipse(hc + QPointF(hw * 0.98, 3), 3.2, 5);
+        QPainterPath head;
+        head.moveTo(hc + QPointF(-hw, -hh * 0.2));
+        head.cubicTo(hc + QPointF(-hw, -hh * 1.1), hc + QPointF(hw, -hh * 1.1), hc + QPointF(hw, -hh * 0.2));
+        head.cubicTo(hc + QPointF(hw, hh * 0.45), hc + QPointF(hw * 0.45, hh * 0.95), hc + QPointF(0, hh * 0.98));
+        head.cubicTo(hc + QPointF(-hw * 0.45, hh * 0.95), hc + QPointF(-hw, hh * 0.45), hc + QPointF(-hw, -hh * 0.2));
+        QRadialGradient hg(hc + QPointF(-5, -4), hw * 1.6);
+        hg.setColorAt(0, shade(skin, 1.06));
+        hg.setColorAt(0.7, skin);
+        hg.setColorAt(1, shade(skin, 0.8));
+        p.fillPath(head, sil ? QBrush(skin) : QBrush(hg));
+        if (mood == Mood::Angry) {
+            QRadialGradient rg(hc + QPointF(0, -6), hw);
+            rg.setColorAt(0, QColor(220, 60, 60, 50));
+            rg.setColorAt(1, QColor(220, 60, 60, 0));
+            p.fillPath(head, rg);
+        }
+        if (!sil && st.beard) {
+            QPainterPath bd;
+            bd.moveTo(hc + QPointF(-hw, 0));
+            bd.cubicTo(hc + QPointF(-hw, hh * 0.7), hc + QPointF(-hw * 0.5, hh * 1.25), hc + QPointF(0, hh * 1.25));
+            bd.cubicTo(hc + QPointF(hw * 0.5, hh * 1.25), hc + QPointF(hw, hh * 0.7), hc + QPointF(hw, 0));
+            bd.cubicTo(hc + QPointF(hw * 0.7, hh * 0.6), hc + QPointF(hw * 0.4, hh * 0.5), hc + QPointF(0, hh * 0.5));
+            bd.cubicTo(hc + QPointF(-hw * 0.4, hh * 0.5), hc + QPointF(-hw * 0.7, hh * 0.6), hc + QPointF(-hw, 0));
+            p.fillPath(bd, shade(hair, 0.95));
+        }
+        // hair
+        QPainterPath hp;
+        switch (st.hairStyle) {
+        case HairStyle::Bald:
+            p.setBrush(hair);
+            p.drawEllipse(hc + QPointF(-hw * 0.95, -hh * 0.15), 4, 8);
+            p.drawEllipse(hc + QPointF(hw * 0.95, -hh * 0.15), 4, 8);
+            break;
+        case HairStyle::Wild:
+            hp.moveTo(hc + QPointF(-hw * 1.1, hh * 0.1));
+            for (int i = 0; i <= 8; ++i) {
+                const double a = M_PI + i * M_PI / 8;
+                const double rr = (i % 2 ? 1.28 : 1.1);
+                hp.lineTo(hc + QPointF(std::cos(a) * hw * rr, -hh * 0.2 + std::sin(a) * hh * 0.95 * rr));
+            }
+            hp.lineTo(hc + QPointF(hw * 1.1, hh * 0.1));
+            hp.lineTo(hc + QPointF(hw * 0.85, -hh * 0.35));
+            hp.lineTo(hc + QPointF(hw * 0.3, -hh * 0.42));
+            hp.lineTo(hc + QPointF(0, -hh * 0.3));
+            hp.lineTo(hc + QPointF(-hw * 0.4, -hh * 0.45));
+            hp.lineTo(hc + QPointF(-hw * 0.85, -hh * 0.3));
+            hp.closeSubpath();
+            break;
+        default: {
+            hp.moveTo(hc + QPointF(-hw * 1.08, hh * (st.female ? 0.5 : 0.05)));
+            hp.cubicTo(hc + QPointF(-hw * 1.3, -hh * 1.45), hc + QPointF(hw * 1.3, -hh * 1.45),
+                       hc + QPointF(hw * 1.08, hh * (st.female ? 0.5 : 0.05)));
+            if (st.female) {
+                hp.cubicTo(hc + QPointF(hw * 0.95, -hh * 0.2), hc + QPointF(hw * 0.6, -hh * 0.45), hc + QPointF(hw * 0.15, -hh * 0.5));
+                hp.quadTo(hc + QPointF(-hw * 0.2, -hh * 0.2), hc + QPointF(-hw * 0.55, -hh * 0.15));
+                hp.cubicTo(hc + QPointF(-hw * 0.8, -hh * 0.3), hc + QPointF(-hw * 0.95, 0), hc + QPointF(-hw * 1.08, hh * 0.5));
+            } else {
+                hp.lineTo(hc + QPointF(hw * 0.98, hh * 0.12));
+                hp.cubicTo(hc + QPointF(hw * 0.9, -hh * 0.3), hc + QPointF(hw * 0.6, -hh * 0.5), hc + QPointF(hw * 0.25, -hh * 0.52));
+                hp.cubicTo(hc + QPointF(-hw * 0.2, -hh * 0.42), hc + QPointF(-hw * 0.55, -hh * 0.22), hc + QPointF(-hw * 0.78, -hh * 0.3));
+                hp.cubicTo(hc + QPointF(-hw * 0.9, -hh * 0.1), hc + QPointF(-hw * 0.95, hh * 0.05), hc + QPointF(-hw * 0.98, hh * 0.15));
+            }
+            hp.closeSubpath();
+            break;
+        }
+        }
+        if (!hp.isEmpty()) {
+            QLinearGradient hg2(hc + QPointF(-hw, -hh), hc + QPointF(hw, hh * 0.3));
+            hg2.setColorAt(0, shade(hair, 1.35));
+            hg2.setColorAt(0.5, hair);
+            hg2.setColorAt(1, shade(hair, 0.7));
+            p.fillPath(hp, hg2);
+            if (!sil) {
+                p.setPen(QPen(alpha(shade(hair, 1.6), 90), 1.2));
+                p.setBrush(Qt::NoBrush);
+                p.drawArc(QRectF(hc.x() - hw * 0.8, hc.y() - hh * 1.0, hw * 1.2, hh * 0.8), 60 * 16, 70 * 16);
+            }
+        }
+        if (!sil) {
+            p.save();
+            p.translate(hc);
+            p.scale(hw / 18.5, hh / 22.5);
+            p.translate(-hc);
+            face(p, hc, st, mood);
+            p.restore();
+        }
+        if (st.hat != Hat::None) {
+            const QColor hcCol = sil ? QColor(14, 14, 20) : (st.hat == Hat::Cap ? QColor(70, 64, 60) : QColor(34, 30, 34));
+            hatShape(p, st.hat, hc + QPointF(0, hh * 0.15), hcCol, hw * 1.02);
+        }
+        if (mood == Mood::Thinking && !sil) {
+            // hand at the chin
+            p.setPen(QPen(shade(coat, 0.5), 0.8));
+            p.setBrush(grad(coat, 60, 100));
+            QPainterPath sleeve;
+            sleeve.moveTo(95, 131);
+            sleeve.cubicTo(QPointF(86, 118), QPointF(76, 104), QPointF(68, 96));
+            sleeve.lineTo(78, 90);
+            sleeve.cubicTo(QPointF(88, 100), QPointF(102, 112), QPointF(110, 125));
+            sleeve.closeSubpath();
+            p.drawPath(sleeve);
+            p.setPen(QPen(shade(skin, 0.7), 0.7));
+            p.setBrush(skin);
+            p.drawRoundedRect(QRectF(hc.x() + 2, hc.y() + hh * 0.8, 15, 12), 5, 5);
+            p.save();
+            p.translate(hc.x() + 5, hc.y() + hh * 0.85);
+            p.rotate(-18);
+            p.drawRoundedRect(QRectF(-2.2, -12, 4.4, 13), 2.2, 2.2);
+            p.restore();
+            p.setPen(QPen(shade(skin, 0.6), 0.6));
+            for (int i = 1; i < 3; ++i)
+                p.drawLine(QPointF(hc.x() + 6 + i * 3.5, hc.y() + hh * 0.8 + 2), QPointF(hc.x() + 6 + i * 3.5, hc.y() + hh * 0.8 + 6));
+        }
+    } else {
+        // hooded: deep shadow with a glint of eyes
+        QPainterPath faceHole;
+        faceHole.addEllipse(hc + QPointF(0, 4), hw * 0.8, hh * 0.95);
+        QRadialGradient fg(hc + QPointF(0, 14), hw);
+        fg.setColorAt(0, QColor(50, 40, 38));
+        fg.setColorAt(1, QColor(8, 8, 10));
+        p.fillPath(faceHole, fg);
+        p.setPen(Qt::NoPen);
+        for (int s : {-1, 1}) {
+            QRadialGradient eg(hc + QPointF(s * 6.5, 3), 3);
+            eg.setColorAt(0, QColor(255, 230, 150));
+            eg.setColorAt(1, QColor(255, 200, 100, 0));
+            p.setBrush(eg);
+            p.drawEllipse(hc + QPointF(s * 6.5, 3), 3, 2);
+        }
+        p.setPen(QPen(shade(coat, 1.5), 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(hc.x() - hw * 0.85, hc.y() - hh * 0.95 + 4, hw * 1.7, hh * 1.9), 20 * 16, 140 * 16);
+    }
+    if (sil) {
+        // a cold rim light so the shape reads
+        p.setPen(QPen(QColor(140, 150, 190, 120), 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(hc.x() - hw, hc.y() - hh, hw * 2, hh * 2), 30 * 16, 120 * 16);
+        p.drawPath(body);
+    }
+    p.restore();
+}
+
+} // namespace mk

@@ -1,0 +1,1413 @@
+// Scene pictures (600 x 400): every place of the story drawn by its kind,
+// lit by its time of day.
+#include "mk.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <QSet>
+#include <QtMath>
+#include <cmath>
+
+namespace mk {
+
+namespace {
+
+// A point and size factor along a line that runs from `near` to the vanishing point.
+struct Along {
+    QPointF pt;
+    double s;
+};
+Along along(QPointF nearPt, QPointF vp, double t, double k = 3.0)
+{
+    const double s = 1.0 / (1.0 + t * k);
+    return {vp + (nearPt - vp) * s, s};
+}
+
+void people(Ctx &c, double y0, double y1, int n, double hNear, QPointF vp = QPointF(-1, -1))
+{
+    static const char *cast[] = {"woman", "man", "spy", "lloyd", "child", "woman", "man"};
+    for (int i = 0; i < n; ++i) {
+        const double t = c.rng.uni();
+        const double y = y0 + (y1 - y0) * t;
+        const double h = hNear * (0.35 + 0.65 * t);
+        double x = c.rng.range(40, c.W - 40);
+        if (vp.x() >= 0)
+            x = vp.x() + (x - vp.x()) * (0.3 + 0.7 * t);
+        Fig f = character(cast[c.rng.irange(0, 6)]);
+        f.dir = c.rng.chance(0.5) ? 1 : -1;
+        f.walk = c.rng.range(-0.8, 0.8);
+        f.face = false;
+        figure(*c.p, QPointF(x, y), h, f);
+    }
+}
+
+void gulls(Ctx &c, int n, double y0, double y1)
+{
+    c.p->save();
+    c.p->setPen(QPen(QColor(40, 40, 44), 1.2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < n; ++i) {
+        const QPointF g(c.rng.range(20, c.W - 20), c.rng.range(y0, y1));
+        const double s = c.rng.range(3, 7);
+        QPainterPath w;
+        w.moveTo(g + QPointF(-s, -s * 0.3));
+        w.quadTo(g + QPointF(-s * 0.4, -s * 0.7), g);
+        w.quadTo(g + QPointF(s * 0.4, -s * 0.7), g + QPointF(s, -s * 0.3));
+        c.p->drawPath(w);
+    }
+    c.p->restore();
+}
+
+void ground(Ctx &c, double y, QColor col)
+{
+    QLinearGradient g(QPointF(0, y), QPointF(0, c.H));
+    g.setColorAt(0, shade(col, 0.85));
+    g.setColorAt(1, col);
+    c.p->fillRect(QRectF(0, y, c.W, c.H - y), g);
+}
+
+void hill(Ctx &c, double y, double amp, QColor col, bool farLayer)
+{
+    QPainter &p = farLayer ? *c.far : *c.p;
+    if (farLayer)
+        col = mix(c.lit(col), c.L.haze, 0.3);
+    QPainterPath h;
+    h.moveTo(0, c.H);
+    h.lineTo(0, y + amp * 0.4);
+    h.cubicTo(QPointF(c.W * 0.3, y - amp), QPointF(c.W * 0.6, y - amp * 0.6), QPointF(c.W, y + amp * 0.2));
+    h.lineTo(c.W, c.H);
+    h.closeSubpath();
+    QLinearGradient g(QPointF(0, y - amp), QPointF(0, c.H));
+    g.setColorAt(0, shade(col, 1.1));
+    g.setColorAt(1, shade(col, 0.7));
+    p.fillPath(h, g);
+}
+
+// Two rows of houses receding to a vanishing point, a cobbled road between.
+void streetPerspective(Ctx &c, double narrow, QColor tintWalls, bool lamps, bool laundry)
+{
+    const bool poor = laundry;
+    const double H = c.H, W = c.W;
+    const QPointF vp(W * 0.5, H * 0.5);
+    const double farHalf = 60 * narrow;
+    skyline(c, vp.y() + 4, 20, 46, 0.55, true);
+    clockTower(c, QPointF(vp.x() + 30, vp.y() + 4), H * 0.36, QColor(150, 140, 124), true);
+    fogBands(*c.far, QRectF(0, vp.y() - 40, W, 60), c.L.haze, 5, c.rng, 120);
+    // road
+    QPolygonF road;
+    road << QPointF(vp.x() - farHalf * 0.7, vp.y() + 6) << QPointF(vp.x() + farHalf * 0.7, vp.y() + 6)
+         << QPointF(W * 0.86, H + 2) << QPointF(W * 0.14, H + 2);
+    c.p->save();
+    c.p->fillRect(QRectF(0, vp.y(), W, H - vp.y()), QColor(96, 92, 88));
+    QPainterPath rp;
+    rp.addPolygon(road);
+    c.p->setClipPath(rp);
+    cobbles(c, QRectF(0, vp.y() + 4, W, H - vp.y()), QColor(116, 110, 104));
+    c.p->restore();
+    // walls
+    for (int side = 0; side < 2; ++side) {
+        const double sx = side == 0 ? 1 : -1;
+        QPolygonF q;
+        const double fx = vp.x() - sx * farHalf;
+        const double nx = side == 0 ? -W * 0.02 : W * 1.02;
+        if (side == 0)
+            q << QPointF(nx, -H * 0.25) << QPointF(fx, vp.y() - H * 0.2) << QPointF(fx, vp.y() + 6) << QPointF(nx, H * 1.02);
+        else
+            q << QPointF(fx, vp.y() - H * 0.2) << QPointF(nx, -H * 0.25) << QPointF(nx, H * 1.02) << QPointF(fx, vp.y() + 6);
+        const QRectF flat(0, 0, 1400, 300);
+        c.p->save();
+        c.p->setTransform(quadMap(flat, q), true);
+        const double lw = c.L.litWindows;
+        c.L.litWindows = std::min(0.9, lw * 1.2);
+        // seen from the street, the far end of each row is the vanishing side
+        {
+            double x = 0;
+            while (x < 1400) {
+                const double w = c.rng.range(150, 240);
+                const double h = c.rng.range(190, 270);
+                QColor wall = mix(QColor(150, 100, 80), tintWalls, c.rng.uni());
+                wall = shade(wall, c.rng.range(0.8, 1.1) * (poor ? 0.62 : 1.0));
+                const Roof roofs[] = {Roof::Gable, Roof::Mansard, Roof::Stepped, Roof::Flat};
+                const bool shop = c.rng.chance(0.35);
+                facade(c, QRectF(side == 0 ? x : 1400 - x - w, 300 - h, w, h), wall, roofs[c.rng.irange(0, 3)], 3,
+                       c.rng.irange(2, 3), true, shop, shop ? QColor(c.rng.irange(100, 180), 50, 50) : QColor());
+                if (poor) {
+                    // soot stains, boarded windows
+                    const double wx = side == 0 ? x : 1400 - x - w;
+                    for (int k = 0; k < 4; ++k) {
+                        QRadialGradient st(QPointF(wx + c.rng.range(0, w), c.rng.range(300 - h, 300)), c.rng.range(30, 70));
+                        st.setColorAt(0, QColor(20, 18, 16, 110));
+                        st.setColorAt(1, QColor(20, 18, 16, 0));
+                        c.p->fillRect(QRectF(wx, 300 - h, w, h), st);
+                    }
+                    c.p->setPen(QPen(QColor(90, 70, 50), 7));
+                    const double bx = wx + c.rng.range(20, w - 60), by = c.rng.range(300 - h * 0.8, 300 - h * 0.4);
+                    c.p->drawLine(QPointF(bx, by), QPointF(bx + 40, by + 30));
+                    c.p->drawLine(QPointF(bx, by + 30), QPointF(bx + 40, by));
+                }
+                x += w;
+            }
+        }
+        c.L.litWindows = lw;
+        c.p->restore();
+    }
+    // pavements
+    for (int side = 0; side < 2; ++side) {
+        QPolygonF pv;
+        if (side == 0)
+            pv << QPointF(vp.x() - farHalf, vp.y() + 6) << QPointF(vp.x() - farHalf * 0.7, vp.y() + 6) << QPointF(W * 0.14, H + 2)
+               << QPointF(-W * 0.02, H + 2);
+        else
+            pv << QPointF(vp.x() + farHalf * 0.7, vp.y() + 6) << QPointF(vp.x() + farHalf, vp.y() + 6)
+               << QPointF(W * 1.02, H + 2) << QPointF(W * 0.86, H + 2);
+        c.p->setPen(Qt::NoPen);
+        c.p->setBrush(QColor(130, 126, 120));
+        c.p->drawPolygon(pv);
+    }
+    if (poor) {
+        // puddles
+        c.p->save();
+        for (int i = 0; i < 5; ++i) {
+            const double t = c.rng.range(0.0, 1.5);
+            const Along a = along(QPointF(W * c.rng.range(0.3, 0.7), H * 0.95), vp, t);
+            c.p->setBrush(QColor(150, 170, 190, 120));
+            c.p->setPen(Qt::NoPen);
+            c.p->drawEllipse(a.pt, 50 * a.s, 8 * a.s);
+        }
+        c.p->restore();
+        barrel(c, QPointF(W * 0.12, H * 0.97), H * 0.14, QColor(90, 64, 40));
+        crate(c, QRectF(W * 0.8, H * 0.82, W * 0.09, H * 0.1), QColor(110, 84, 56));
+    }
+    if (laundry) {
+        c.p->save();
+        for (int i = 0; i < 3; ++i) {
+            const double t = 0.15 + i * 0.3;
+            const Along l = along(QPointF(0, H * 0.12), QPointF(vp.x() - farHalf, vp.y() - H * 0.12), t, 2.0);
+            const Along r = along(QPointF(W, H * 0.15), QPointF(vp.x() + farHalf, vp.y() - H * 0.12), t, 2.0);
+            c.p->setPen(QPen(QColor(40, 36, 34), 1));
+            QPainterPath line;
+            line.moveTo(l.pt);
+            const QPointF mid = (l.pt + r.pt) / 2 + QPointF(0, 20 * l.s);
+            line.quadTo(mid, r.pt);
+            c.p->setBrush(Qt::NoBrush);
+            c.p->drawPath(line);
+            for (int k = 1; k < 7; ++k) {
+                const double u = k / 7.0;
+                const QPointF a = (1 - u) * (1 - u) * l.pt + 2 * u * (1 - u) * mid + u * u * r.pt;
+                const double cw = c.rng.range(10, 22) * l.s, ch = c.rng.range(14, 26) * l.s;
+                static const QColor cl[] = {QColor(220, 214, 200), QColor(150, 60, 50), QColor(80, 100, 140),
+                                            QColor(200, 180, 120)};
+                c.p->fillRect(QRectF(a.x() - cw / 2, a.y(), cw, ch), cl[c.rng.irange(0, 3)]);
+            }
+        }
+        c.p->restore();
+    }
+    if (lamps) {
+        for (double t : {0.0, 0.5, 1.3, 3.0}) {
+            const Along a = along(QPointF(W * 0.1, H * 0.98), QPointF(vp.x() - farHalf * 0.8, vp.y() + 6), t);
+            lampPost(c, a.pt, H * 0.62 * a.s);
+            const Along b = along(QPointF(W * 0.9, H * 0.98), QPointF(vp.x() + farHalf * 0.8, vp.y() + 6), t + 0.25);
+            lampPost(c, b.pt, H * 0.62 * b.s);
+        }
+    }
+}
+
+void station(Ctx &c)
+{
+    const double H = c.H, W = c.W, g = H * 0.7;
+    skyline(c, g - 10, 30, 60, 0.6, true);
+    houseRow(c, -20, W + 20, g - 8, 60, 100, 0.35, true);
+    ground(c, g, QColor(120, 114, 106));
+    cobbles(c, QRectF(0, g, W, H - g), QColor(124, 118, 110));
+    // station hall
+    const QColor stone(176, 156, 128);
+    const QRectF hall(W * 0.2, g - H * 0.42, W * 0.6, H * 0.42);
+    facade(c, QRectF(hall.left(), hall.top() + H * 0.08, W * 0.16, hall.height() - H * 0.08), stone, Roof::Mansard, 3, 2, false);
+    facade(c, QRectF(hall.right() - W * 0.16, hall.top() + H * 0.08, W * 0.16, hall.height() - H * 0.08), stone, Roof::Mansard, 3,
+           2, false);
+    const QRectF mid(hall.left() + W * 0.16, hall.top(), hall.width() - W * 0.32, hall.height());
+    QPainter &p = *c.p;
+    QLinearGradient mg(mid.topLeft(), mid.bottomLeft());
+    mg.setColorAt(0, shade(stone, 1.1));
+    mg.setColorAt(1, shade(stone, 0.8));
+    p.fillRect(mid, mg);
+    // the great arched window
+    const QRectF aw(mid.left() + mid.width() * 0.1, mid.top() + mid.height() * 0.12, mid.width() * 0.8, mid.height() * 0.62);
+    QPainterPath ap;
+    ap.moveTo(aw.bottomLeft());
+    ap.lineTo(aw.left(), aw.top() + aw.width() / 2);
+    ap.arcTo(QRectF(aw.left(), aw.top(), aw.width(), aw.width()), 180, -180);
+    ap.lineTo(aw.bottomRight());
+    ap.closeSubpath();
+    p.fillPath(ap, QColor(60, 74, 90));
+    p.save();
+    p.setClipPath(ap);
+    p.setPen(QPen(QColor(40, 40, 44), 2));
+    const QPointF fc(aw.center().x(), aw.top() + aw.width() / 2);
+    for (int i = 0; i <= 8; ++i) {
+        const double a = M_PI + i * M_PI / 8;
+        p.drawLine(fc, fc + QPointF(std::cos(a), std::sin(a)) * aw.width());
+    }
+    for (double y = fc.y(); y < aw.bottom(); y += aw.height() * 0.14)
+        p.drawLine(QPointF(aw.left(), y), QPointF(aw.right(), y));
+    for (double x = aw.left(); x < aw.right(); x += aw.width() / 8)
+        p.drawLine(QPointF(x, fc.y()), QPointF(x, aw.bottom()));
+    p.restore();
+    if (c.dark())
+        c.later([=](QPainter &q) {
+            QLinearGradient lg(aw.topLeft(), aw.bottomLeft());
+            lg.setColorAt(0, QColor(255, 214, 140, 170));
+            lg.setColorAt(1, QColor(255, 190, 110, 120));
+            q.fillPath(ap, lg);
+        });
+    // gable and clock
+    QPolygonF gable;
+    gable << QPointF(mid.left() - 4, mid.top()) << QPointF(mid.right() + 4, mid.top()) << QPointF(mid.center().x(), mid.top() - H * 0.1);
+    p.setBrush(shade(stone, 0.85));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(gable);
+    const QRectF tower(mid.center().x() - W * 0.04, mid.top() - H * 0.2, W * 0.08, H * 0.14);
+    p.fillRect(tower, shade(stone, 1.05));
+    QPolygonF tr;
+    tr << QPointF(tower.left() - 3, tower.top()) << QPointF(tower.right() + 3, tower.top()) << QPointF(tower.center().x(), tower.top() - H * 0.08);
+    p.setBrush(QColor(60, 80, 96));
+    p.drawPolygon(tr);
+    clockFace(p, tower.center(), W * 0.03, QColor(240, 236, 220), QColor(30, 30, 30), 9.5);
+    // entrance arches
+    for (int i = 0; i < 3; ++i)
+        arch(p, QRectF(mid.left() + mid.width() * (0.14 + i * 0.26), mid.bottom() - mid.height() * 0.22, mid.width() * 0.2,
+                       mid.height() * 0.22),
+             QColor(36, 30, 28));
+    // lettering band
+    p.fillRect(QRectF(mid.left(), mid.top() + mid.height() * 0.76, mid.width(), mid.height() * 0.05), QColor(60, 50, 40));
+    textFx(p, QRectF(mid.left(), mid.top() + mid.height() * 0.755, mid.width(), mid.height() * 0.055), Qt::AlignCenter,
+           QStringLiteral("ルーネ中央駅"), gothic(H * 0.022, true), QColor(230, 200, 120), QColor(0, 0, 0, 0), 0);
+    for (double x : {W * 0.08, W * 0.92})
+        lampPost(c, QPointF(x, H * 0.98), H * 0.5);
+    carriage(c, QPointF(W * 0.16, H * 0.9), W * 0.22, QColor(40, 50, 40), true);
+    people(c, g + 6, H * 0.95, 6, H * 0.28);
+}
+
+void harbour(Ctx &c, bool dock)
+{
+    const double H = c.H, W = c.W, hz = H * 0.5;
+    QPainter &far = *c.far;
+    // far coast with a lighthouse
+    QPainterPath coast;
+    coast.moveTo(W * 0.55, hz);
+    coast.cubicTo(QPointF(W * 0.7, hz - H * 0.05), QPointF(W * 0.85, hz - H * 0.07), QPointF(W + 10, hz - H * 0.06));
+    coast.lineTo(W + 10, hz);
+    coast.closeSubpath();
+    far.fillPath(coast, mix(c.lit(QColor(60, 70, 70)), c.L.haze, 0.5));
+    const QRectF lh(W * 0.88, hz - H * 0.17, W * 0.018, H * 0.11);
+    far.fillRect(lh, mix(c.lit(QColor(230, 226, 220)), c.L.haze, 0.3));
+    far.fillRect(QRectF(lh.left(), lh.top() + lh.height() * 0.4, lh.width(), lh.height() * 0.15), mix(c.lit(QColor(170, 40, 40)), c.L.haze, 0.3));
+    if (c.dark())
+        c.later([=](QPainter &q) { glowAt(q, QPointF(lh.center().x(), lh.top()), H * 0.08, QColor(255, 230, 160, 200)); });
+    water(c, QRectF(0, hz, W, H - hz), true);
+    ship(c, QPointF(W * 0.72, hz + H * 0.04), W * 0.22, QColor(60, 40, 36), true, false);
+    if (!dock) {
+        ship(c, QPointF(W * 0.36, hz + H * 0.2), W * 0.5, QColor(50, 36, 30), false, true, c.rng.chance(0.5));
+        pier(c, -10, W * 0.42, H * 0.86, H * 0.1);
+        c.p->fillRect(QRectF(-10, H * 0.86, W * 0.44, H * 0.2), QColor(80, 60, 46));
+        crate(c, QRectF(W * 0.05, H * 0.76, W * 0.07, H * 0.08), QColor(140, 104, 70));
+        crate(c, QRectF(W * 0.12, H * 0.78, W * 0.06, H * 0.07), QColor(120, 90, 60));
+        barrel(c, QPointF(W * 0.24, H * 0.86), H * 0.09, QColor(110, 74, 44));
+        lampPost(c, QPointF(W * 0.34, H * 0.86), H * 0.4);
+        // a crane on the right quay
+        c.p->fillRect(QRectF(W * 0.8, H * 0.86, W * 0.3, H * 0.2), QColor(80, 64, 50));
+        pier(c, W * 0.8, W + 10, H * 0.86, H * 0.1);
+        QPainter &p = *c.p;
+        p.setPen(QPen(QColor(50, 40, 34), 3));
+        p.drawLine(QPointF(W * 0.9, H * 0.84), QPointF(W * 0.9, H * 0.4));
+        p.drawLine(QPointF(W * 0.9, H * 0.42), QPointF(W * 0.72, H * 0.5));
+        p.setPen(QPen(QColor(40, 40, 40), 1));
+        p.drawLine(QPointF(W * 0.73, H * 0.5), QPointF(W * 0.73, H * 0.64));
+        crate(c, QRectF(W * 0.715, H * 0.64, W * 0.035, H * 0.04), QColor(140, 104, 70));
+        if (!c.dark())
+            gulls(c, 6, H * 0.1, H * 0.35);
+        people(c, H * 0.84, H * 0.86, 2, H * 0.2);
+    }
+}
+
+void docks(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    // warehouses
+    double x = -10;
+    while (x < W * 0.75) {
+        const double w = c.rng.range(W * 0.18, W * 0.24);
+        const double h = c.rng.range(H * 0.38, H * 0.52);
+        const QRectF r(x, H * 0.72 - h, w, h);
+        facade(c, r, shade(QColor(120, 70, 52), c.rng.range(0.8, 1.1)), Roof::Stepped, 2, 3, false);
+        QPainter &p = *c.p;
+        const QRectF door(r.center().x() - w * 0.2, r.bottom() - h * 0.38, w * 0.4, h * 0.38);
+        planksV(p, door, QColor(80, 56, 40), c.rng, w * 0.05);
+        p.setPen(QPen(QColor(50, 36, 26), 2));
+        p.drawLine(door.topLeft(), door.bottomRight());
+        p.drawLine(door.topRight(), door.bottomLeft());
+        p.fillRect(QRectF(r.center().x() - w * 0.03, r.top() + h * 0.05, w * 0.06, h * 0.1), QColor(40, 36, 30));
+        x += w + 2;
+    }
+    c.p->fillRect(QRectF(0, H * 0.72, W, H * 0.1), QColor(96, 86, 76));
+    water(c, QRectF(0, H * 0.82, W, H * 0.18), true);
+    pier(c, -10, W * 0.75, H * 0.82, H * 0.08);
+    ship(c, QPointF(W * 0.9, H * 0.88), W * 0.4, QColor(50, 40, 36), false, false, false);
+    for (int i = 0; i < 5; ++i)
+        crate(c, QRectF(W * (0.04 + i * 0.1), H * (0.66 + (i % 2) * 0.04), W * 0.07, H * 0.08), QColor(140, 104, 70));
+    barrel(c, QPointF(W * 0.56, H * 0.8), H * 0.08, QColor(110, 74, 44));
+    lampPost(c, QPointF(W * 0.62, H * 0.82), H * 0.4);
+    people(c, H * 0.78, H * 0.81, 2, H * 0.18);
+}
+
+void clocktowerPark(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    skyline(c, H * 0.62, 20, 40, 0.6, true);
+    hill(c, H * 0.68, H * 0.1, QColor(70, 100, 60), false);
+    clockTower(c, QPointF(W * 0.5, H * 0.72), H * 0.68, QColor(168, 150, 124));
+    for (double x : {0.08, 0.2, 0.8, 0.93})
+        tree(c, QPointF(W * x, H * 0.84), H * c.rng.range(0.3, 0.42), QColor(60, 100, 56));
+    QPainter &p = *c.p;
+    QPolygonF path;
+    path << QPointF(W * 0.46, H * 0.72) << QPointF(W * 0.54, H * 0.72) << QPointF(W * 0.7, H) << QPointF(W * 0.3, H);
+    p.setBrush(QColor(170, 150, 120));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(path);
+    fence(c, 0, W * 0.28, H * 0.9, H * 0.06, QColor(30, 30, 34));
+    fence(c, W * 0.72, W, H * 0.9, H * 0.06, QColor(30, 30, 34));
+    lampPost(c, QPointF(W * 0.3, H * 0.96), H * 0.45);
+    lampPost(c, QPointF(W * 0.7, H * 0.96), H * 0.45);
+    if (!c.dark())
+        people(c, H * 0.78, H * 0.9, 3, H * 0.2);
+}
+
+void castleView(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    mountains(c, H * 0.55, H * 0.14, 0.6);
+    hill(c, H * 0.6, H * 0.14, QColor(76, 100, 64), true);
+    castle(c, QPointF(W * 0.5, H * 0.6), W * 0.44, QColor(190, 180, 160));
+    hill(c, H * 0.8, H * 0.05, QColor(70, 96, 58), false);
+    QPainter &p = *c.p;
+    QPainterPath road;
+    road.moveTo(W * 0.35, H);
+    road.cubicTo(QPointF(W * 0.45, H * 0.85), QPointF(W * 0.6, H * 0.7), QPointF(W * 0.51, H * 0.57));
+    road.lineTo(W * 0.49, H * 0.57);
+    road.cubicTo(QPointF(W * 0.55, H * 0.7), QPointF(W * 0.36, H * 0.85), QPointF(W * 0.15, H));
+    road.closeSubpath();
+    p.fillPath(road, QColor(170, 150, 120));
+    for (double x : {0.06, 0.16, 0.78, 0.9})
+        tree(c, QPointF(W * x, H * (0.9 + 0.03 * x)), H * 0.3, QColor(50, 90, 50));
+    houseRow(c, W * 0.62, W + 10, H, H * 0.12, H * 0.18, 0.0, false);
+}
+
+void churchView(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    skyline(c, H * 0.7, 20, 40, 0.6, true);
+    ground(c, H * 0.78, QColor(80, 100, 64));
+    church(c, QPointF(W * 0.45, H * 0.82), W * 0.42, QColor(180, 170, 150));
+    QPainter &p = *c.p;
+    for (int i = 0; i < 6; ++i) {
+        const QPointF g(W * c.rng.range(0.05, 0.25), H * c.rng.range(0.86, 0.96));
+        p.setBrush(QColor(150, 146, 140));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRectF(g.x() - 6, g.y() - 16, 12, 16), 5, 5);
+    }
+    tree(c, QPointF(W * 0.08, H * 0.86), H * 0.4, QColor(50, 86, 50));
+    tree(c, QPointF(W * 0.88, H * 0.88), H * 0.42, QColor(60, 96, 56));
+    lampPost(c, QPointF(W * 0.74, H * 0.95), H * 0.4);
+    people(c, H * 0.86, H * 0.96, 2, H * 0.2);
+}
+
+void mansions(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    skyline(c, H * 0.6, 20, 40, 0.6, true);
+    ground(c, H * 0.76, QColor(90, 96, 80));
+    double x = -20;
+    while (x < W) {
+        const double w = c.rng.range(W * 0.3, W * 0.38);
+        facade(c, QRectF(x, H * 0.3, w, H * 0.46), shade(QColor(196, 180, 150), c.rng.range(0.85, 1.05)), Roof::Mansard, 3, 5, true);
+        x += w + W * 0.06;
+        tree(c, QPointF(x - W * 0.03, H * 0.8), H * 0.36, QColor(56, 90, 56));
+    }
+    cobbles(c, QRectF(0, H * 0.86, W, H * 0.14), QColor(120, 114, 108));
+    fence(c, -5, W + 5, H * 0.86, H * 0.1, QColor(24, 24, 28));
+    lampPost(c, QPointF(W * 0.2, H * 0.99), H * 0.5);
+    lampPost(c, QPointF(W * 0.8, H * 0.99), H * 0.5);
+    carriage(c, QPointF(W * 0.55, H * 0.98), W * 0.24, QColor(30, 30, 36), false);
+}
+
+void classical(Ctx &c, bool dome)
+{
+    const double H = c.H, W = c.W;
+    skyline(c, H * 0.66, 20, 40, 0.6, true);
+    ground(c, H * 0.74, QColor(130, 124, 116));
+    cobbles(c, QRectF(0, H * 0.8, W, H * 0.2), QColor(130, 124, 116));
+    QPainter &p = *c.p;
+    const QColor stone(206, 198, 180);
+    const QRectF b(W * 0.12, H * 0.34, W * 0.76, H * 0.42);
+    if (dome) {
+        const QRectF drum(W * 0.4, H * 0.16, W * 0.2, H * 0.1);
+        p.fillRect(drum, shade(stone, 0.95));
+        QPainterPath d;
+        d.moveTo(drum.left(), drum.top());
+        d.cubicTo(QPointF(drum.left(), drum.top() - H * 0.14), QPointF(drum.right(), drum.top() - H * 0.14), drum.topRight());
+        d.closeSubpath();
+        QLinearGradient dg(drum.topLeft(), drum.topRight());
+        dg.setColorAt(0, QColor(120, 170, 150));
+        dg.setColorAt(1, QColor(50, 90, 80));
+        p.fillPath(d, dg);
+        p.fillRect(QRectF(W * 0.36, H * 0.26, W * 0.28, H * 0.08), stone);
+    }
+    facade(c, b, stone, Roof::Flat, 2, 8, false);
+    // portico
+    QPolygonF ped;
+    ped << QPointF(W * 0.3, b.top() + H * 0.02) << QPointF(W * 0.7, b.top() + H * 0.02) << QPointF(W * 0.5, b.top() - H * 0.08);
+    p.setBrush(shade(stone, 1.05));
+    p.setPen(QPen(shade(stone, 0.7), 1));
+    p.drawPolygon(ped);
+    p.fillRect(QRectF(W * 0.3, b.top() + H * 0.02, W * 0.4, H * 0.03), shade(stone, 0.9));
+    for (int i = 0; i < 6; ++i) {
+        const QRectF col(W * (0.315 + i * 0.07), b.top() + H * 0.05, W * 0.03, b.height() - H * 0.08);
+        QLinearGradient cg(col.topLeft(), col.topRight());
+        cg.setColorAt(0, shade(stone, 1.15));
+        cg.setColorAt(1, shade(stone, 0.7));
+        p.fillRect(col, cg);
+    }
+    for (int i = 0; i < 4; ++i)
+        p.fillRect(QRectF(W * (0.26 - i * 0.02), b.bottom() - H * 0.01 + i * H * 0.015, W * (0.48 + i * 0.04), H * 0.016),
+                   shade(stone, 0.95 - i * 0.05));
+    flag(c, QPointF(W * 0.2, b.top()), H * 0.12, dome ? QColor(40, 60, 150) : QColor(30, 110, 90));
+    flag(c, QPointF(W * 0.8, b.top()), H * 0.12, dome ? QColor(40, 60, 150) : QColor(30, 110, 90));
+    lampPost(c, QPointF(W * 0.06, H * 0.98), H * 0.45);
+    lampPost(c, QPointF(W * 0.94, H * 0.98), H * 0.45);
+    if (!dome)
+        fence(c, -5, W * 0.3, H * 0.88, H * 0.09, QColor(24, 24, 28)), fence(c, W * 0.7, W + 5, H * 0.88, H * 0.09, QColor(24, 24, 28));
+    else
+        people(c, H * 0.84, H * 0.96, 4, H * 0.22);
+}
+
+void gardenView(Ctx &c, bool royal)
+{
+    const double H = c.H, W = c.W;
+    if (royal) {
+        QPainter &f = *c.far;
+        stonewall(f, QRectF(0, H * 0.3, W, H * 0.32), mix(c.lit(QColor(180, 170, 150)), c.L.haze, 0.2), c.rng, 40, 18);
+        castle(c, QPointF(W * 0.5, H * 0.3), W * 0.3, QColor(190, 180, 160), true);
+    } else {
+        hill(c, H * 0.58, H * 0.08, QColor(80, 110, 70), true);
+        // greenhouse
+        QPainter &p = *c.p;
+        const QRectF gh(W * 0.58, H * 0.36, W * 0.3, H * 0.24);
+        QPainterPath roof;
+        roof.moveTo(gh.left(), gh.top());
+        roof.cubicTo(QPointF(gh.left(), gh.top() - H * 0.12), QPointF(gh.right(), gh.top() - H * 0.12), gh.topRight());
+        roof.closeSubpath();
+        p.fillPath(roof, QColor(170, 200, 200, 200));
+        p.fillRect(gh, QColor(150, 190, 190, 200));
+        p.setPen(QPen(QColor(230, 236, 230), 1.5));
+        for (double x = gh.left(); x <= gh.right(); x += gh.width() / 8)
+            p.drawLine(QPointF(x, gh.top() - (std::abs(x - gh.center().x()) < gh.width() / 3 ? H * 0.08 : H * 0.04)), QPointF(x, gh.bottom()));
+        p.drawLine(gh.topLeft(), gh.topRight());
+    }
+    ground(c, H * 0.6, QColor(90, 130, 70));
+    QPainter &p = *c.p;
+    // beds of herbs or flowers
+    for (int row = 0; row < 4; ++row) {
+        const double y = H * (0.66 + row * 0.09);
+        p.fillRect(QRectF(0, y, W, H * 0.04), QColor(110, 80, 56));
+        for (double x = c.rng.range(0, 10); x < W; x += c.rng.range(8, 14)) {
+            static const QColor fl[] = {QColor(220, 80, 90), QColor(240, 220, 110), QColor(180, 120, 220), QColor(250, 250, 240),
+                                        QColor(90, 160, 80)};
+            const QColor col = royal ? fl[c.rng.irange(0, 3)] : fl[c.rng.chance(0.7) ? 4 : c.rng.irange(0, 4)];
+            p.setBrush(shade(QColor(60, 120, 60), c.rng.range(0.8, 1.2)));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(QPointF(x, y), 4 + row, 3 + row * 0.7);
+            p.setBrush(col);
+            p.drawEllipse(QPointF(x + c.rng.range(-2, 2), y - 2 - row * 0.5), 1.4 + row * 0.4, 1.4 + row * 0.4);
+        }
+    }
+    if (royal) {
+        // fountain
+        const QPointF f(W * 0.5, H * 0.8);
+        p.setBrush(QColor(200, 196, 186));
+        p.drawEllipse(f, W * 0.14, H * 0.05);
+        p.setBrush(QColor(110, 150, 170));
+        p.drawEllipse(f + QPointF(0, -H * 0.01), W * 0.12, H * 0.035);
+        p.fillRect(QRectF(f.x() - W * 0.012, f.y() - H * 0.16, W * 0.024, H * 0.15), QColor(200, 196, 186));
+        p.setBrush(QColor(200, 196, 186));
+        p.drawEllipse(f + QPointF(0, -H * 0.16), W * 0.05, H * 0.015);
+        p.setPen(QPen(QColor(220, 236, 250, 200), 1.4));
+        for (int i = -3; i <= 3; ++i) {
+            QPainterPath jet;
+            jet.moveTo(f + QPointF(0, -H * 0.17));
+            jet.quadTo(f + QPointF(i * W * 0.012, -H * 0.24), f + QPointF(i * W * 0.016, -H * 0.04));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(jet);
+        }
+        for (double x : {0.12, 0.88})
+            tree(c, QPointF(W * x, H * 0.74), H * 0.34, QColor(50, 100, 60));
+    } else {
+        tree(c, QPointF(W * 0.12, H * 0.68), H * 0.4, QColor(70, 110, 60));
+        bush(c, QPointF(W * 0.4, H * 0.62), W * 0.1, QColor(80, 120, 70));
+    }
+}
+
+void roadView(Ctx &c)
+{
+    const double H = c.H, W = c.W, hz = H * 0.55;
+    mountains(c, hz, H * 0.16, 0.5);
+    ground(c, hz, QColor(110, 120, 70));
+    QPainter &p = *c.p;
+    for (int i = 0; i < 6; ++i) {
+        p.setPen(QPen(alpha(QColor(60, 80, 40), 90), 1));
+        const double y = hz + (H - hz) * (i + 1) / 7.0 * (i + 1) / 7.0;
+        p.drawLine(QPointF(0, y), QPointF(W, y));
+    }
+    QPolygonF road;
+    road << QPointF(W * 0.49, hz) << QPointF(W * 0.51, hz) << QPointF(W * 0.8, H) << QPointF(W * 0.3, H);
+    p.setBrush(QColor(160, 136, 100));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(road);
+    for (double t : {0.0, 0.6, 1.6, 4.0}) {
+        const Along a = along(QPointF(W * 0.12, H * 0.96), QPointF(W * 0.47, hz), t);
+        tree(c, a.pt, H * 0.5 * a.s, QColor(70, 96, 50));
+        const Along b = along(QPointF(W * 0.9, H * 0.96), QPointF(W * 0.53, hz), t + 0.3);
+        tree(c, b.pt, H * 0.5 * b.s, QColor(64, 90, 48));
+    }
+    // signpost
+    p.fillRect(QRectF(W * 0.24, H * 0.7, 4, H * 0.22), QColor(90, 66, 46));
+    QPolygonF arrow;
+    arrow << QPointF(W * 0.24 - 30, H * 0.7) << QPointF(W * 0.24 + 20, H * 0.7) << QPointF(W * 0.24 + 30, H * 0.72)
+          << QPointF(W * 0.24 + 20, H * 0.74) << QPointF(W * 0.24 - 30, H * 0.74);
+    p.setBrush(QColor(150, 120, 80));
+    p.drawPolygon(arrow);
+    textFx(p, QRectF(W * 0.24 - 30, H * 0.7, 50, H * 0.04), Qt::AlignCenter, QStringLiteral("国境"), gothic(H * 0.028, true),
+           QColor(40, 30, 20), QColor(0, 0, 0, 0), 0);
+    fence(c, W * 0.6, W, H * 0.86, H * 0.06, QColor(90, 70, 50));
+}
+
+void officeExt(Ctx &c, const QString &sign)
+{
+    const double H = c.H, W = c.W;
+    facade(c, QRectF(-W * 0.05, H * 0.1, W * 0.26, H * 0.78), QColor(140, 130, 118), Roof::Mansard, 4, 2, false, true,
+           QColor(60, 90, 70));
+    facade(c, QRectF(W * 0.79, H * 0.16, W * 0.28, H * 0.72), QColor(150, 92, 70), Roof::Gable, 4, 2, false, true, QColor(150, 50, 50));
+    const QRectF m(W * 0.22, H * 0.06, W * 0.56, H * 0.82);
+    facade(c, m, QColor(160, 84, 60), Roof::Mansard, 3, 3, true);
+    cobbles(c, QRectF(0, H * 0.88, W, H * 0.12), QColor(120, 116, 110));
+    QPainter &p = *c.p;
+    // hanging sign
+    p.setPen(QPen(QColor(30, 30, 30), 2));
+    p.drawLine(QPointF(m.left() + m.width() * 0.1, H * 0.56), QPointF(m.left() - W * 0.01, H * 0.56));
+    const QRectF sg(m.left() + m.width() * 0.02, H * 0.575, W * 0.2, H * 0.09);
+    p.drawLine(QPointF(sg.left() + 6, H * 0.56), QPointF(sg.left() + 6, sg.top()));
+    p.drawLine(QPointF(sg.right() - 6, H * 0.56), QPointF(sg.right() - 6, sg.top()));
+    p.setBrush(QColor(40, 50, 70));
+    p.setPen(QPen(QColor(200, 170, 90), 2));
+    p.drawRoundedRect(sg, 4, 4);
+    textFx(p, sg, Qt::AlignCenter, sign, mincho(H * 0.034, true), QColor(240, 220, 150), QColor(0, 0, 0, 160), 1);
+    // brass plate by the door and steps
+    p.fillRect(QRectF(m.center().x() + m.width() * 0.14, H * 0.72, W * 0.04, H * 0.04), QColor(200, 170, 90));
+    p.fillRect(QRectF(m.center().x() - W * 0.08, H * 0.88, W * 0.16, H * 0.015), QColor(150, 144, 136));
+    lampPost(c, QPointF(W * 0.86, H * 0.99), H * 0.55);
+    bush(c, QPointF(m.center().x() - W * 0.12, H * 0.89), W * 0.06, QColor(60, 100, 60));
+    bush(c, QPointF(m.center().x() + W * 0.12, H * 0.89), W * 0.06, QColor(60, 100, 60));
+}
+
+void shopFront(Ctx &c, const QString &sign, QColor awning)
+{
+    const double H = c.H, W = c.W;
+    houseRow(c, -10, W * 0.12, H * 0.86, H * 0.5, H * 0.7, 0, false);
+    houseRow(c, W * 0.86, W + 10, H * 0.86, H * 0.5, H * 0.7, 0, false);
+    const QRectF m(W * 0.12, H * 0.12, W * 0.74, H * 0.74);
+    facade(c, m, QColor(188, 170, 140), Roof::Gable, 2, 4, false, true, awning);
+    cobbles(c, QRectF(0, H * 0.86, W, H * 0.14), QColor(120, 116, 110));
+    QPainter &p = *c.p;
+    const QRectF band(m.left() + m.width() * 0.08, m.top() + m.height() * 0.52, m.width() * 0.84, m.height() * 0.08);
+    p.setBrush(QColor(50, 40, 30));
+    p.setPen(QPen(QColor(200, 170, 90), 1.5));
+    p.drawRect(band);
+    textFx(p, band, Qt::AlignCenter, sign, mincho(band.height() * 0.7, true), QColor(240, 220, 160), QColor(0, 0, 0, 0), 0);
+    // goods outside
+    for (int i = 0; i < 3; ++i) {
+        const QRectF box(W * (0.16 + i * 0.09), H * 0.8, W * 0.08, H * 0.06);
+        crate(c, box, QColor(150, 110, 70));
+        p.setPen(Qt::NoPen);
+        static const QColor fr[] = {QColor(200, 40, 40), QColor(240, 170, 40), QColor(120, 170, 60)};
+        for (int k = 0; k < 6; ++k) {
+            p.setBrush(fr[i]);
+            p.drawEllipse(QPointF(box.left() + box.width() * (0.15 + k * 0.14), box.top() - 1), 3, 3);
+        }
+    }
+    barrel(c, QPointF(W * 0.9, H * 0.95), H * 0.1, QColor(110, 74, 44));
+    people(c, H * 0.9, H * 0.98, 2, H * 0.3);
+}
+
+// ------------------------------------------------------------------ rooms
+
+void officeRoom(Ctx &c, bool reception)
+{
+    const double H = c.H, W = c.W;
+    const QRectF back(W * 0.2, H * 0.14, W * 0.6, H * 0.56);
+    Room rm = room(c, back, QColor(120, 90, 70), QColor(110, 76, 50), QColor(90, 70, 56), 3, true);
+    skyWindow(c, QRectF(back.center().x() - W * 0.1, back.top() + H * 0.06, W * 0.2, H * 0.3), QColor(70, 50, 36), false, true,
+              QColor(110, 40, 40));
+    bookshelf(c, QRectF(back.left() + W * 0.02, back.top() + H * 0.05, W * 0.16, back.height() - H * 0.05), QColor(90, 60, 40));
+    bookshelf(c, QRectF(back.right() - W * 0.18, back.top() + H * 0.05, W * 0.16, back.height() - H * 0.05), QColor(90, 60, 40));
+    wallPaint(c, rm, true, [&](QPainter &p, QRectF f) {
+        // a city map pinned to the left wall
+        p.fillRect(QRectF(140, 60, 150, 110), QColor(220, 206, 170));
+        p.setPen(QPen(QColor(120, 90, 60), 2));
+        for (int i = 0; i < 8; ++i)
+            p.drawLine(QPointF(150 + i * 18, 64), QPointF(160 + i * 14, 166));
+        p.setPen(QPen(QColor(190, 40, 40), 3));
+        p.drawEllipse(QPointF(220, 110), 10, 8);
+        Q_UNUSED(f);
+    });
+    wallPaint(c, rm, false, [&](QPainter &p, QRectF) {
+        // coat rack
+        p.fillRect(QRectF(250, 60, 8, 230), QColor(60, 40, 28));
+        p.setBrush(QColor(40, 40, 46));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(254, 70), 26, 8);
+        p.drawRoundedRect(QRectF(236, 44, 36, 26), 10, 10);
+        p.fillRect(QRectF(232, 80, 44, 110), QColor(90, 80, 70));
+    });
+    if (reception) {
+        table(c, QPointF(W * 0.5, H * 0.9), W * 0.34, H * 0.14, H * 0.06, QColor(100, 66, 40));
+        for (int s : {-1, 1}) {
+            QPainter &p = *c.p;
+            const QRectF sofa(W * 0.5 + s * W * 0.3 - W * 0.1, H * 0.66, W * 0.2, H * 0.26);
+            p.setBrush(QColor(110, 40, 40));
+            p.setPen(QPen(QColor(60, 20, 20), 1));
+            p.drawRoundedRect(sofa, 10, 10);
+            p.setBrush(QColor(140, 56, 50));
+            p.drawRoundedRect(sofa.adjusted(10, sofa.height() * 0.4, -10, 0), 8, 8);
+        }
+        paper(*c.p, QPointF(W * 0.48, H * 0.73), W * 0.06, H * 0.04, -8);
+        QPainter &p = *c.p;
+        p.setBrush(QColor(240, 240, 236));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(W * 0.56, H * 0.74), 7, 3);
+        p.fillRect(QRectF(W * 0.56 - 5, H * 0.74 - 7, 10, 7), QColor(240, 240, 236));
+    } else {
+        chair(c, QPointF(W * 0.5, H * 0.72), H * 0.2, QColor(70, 40, 30));
+        desk(c, QRectF(W * 0.3, H * 0.68, W * 0.4, H * 0.2), QColor(110, 70, 42));
+        paper(*c.p, QPointF(W * 0.42, H * 0.655), W * 0.07, H * 0.03, 6);
+        paper(*c.p, QPointF(W * 0.5, H * 0.66), W * 0.06, H * 0.03, -10);
+        candle(c, QPointF(W * 0.62, H * 0.665), H * 0.05);
+        chair(c, QPointF(W * 0.12, H * 0.98), H * 0.32, QColor(80, 46, 30), true);
+    }
+    hangingLamp(c, QPointF(W * 0.5, 0), H * 0.06, W * 0.06);
+}
+
+void deskView(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    QPainter &p = *c.p;
+    // wall with a pin board
+    p.fillRect(QRectF(0, 0, W, H * 0.5), QColor(110, 84, 66));
+    stonewall(p, QRectF(0, 0, W, H * 0.5), QColor(120, 92, 72), c.rng, 60, 30);
+    const QRectF board(W * 0.16, H * 0.04, W * 0.68, H * 0.4);
+    p.fillRect(board.adjusted(-6, -6, 6, 6), QColor(70, 44, 28));
+    p.fillRect(board, QColor(170, 130, 86));
+    std::vector<QPointF> pins;
+    for (int i = 0; i < 7; ++i) {
+        const QPointF pc(board.left() + board.width() * c.rng.range(0.1, 0.9), board.top() + board.height() * c.rng.range(0.2, 0.8));
+        paper(p, pc, W * c.rng.range(0.07, 0.1), H * c.rng.range(0.07, 0.1), c.rng.range(-8, 8),
+              i % 3 == 0 ? QColor(230, 222, 200) : QColor(240, 236, 220));
+        pins.push_back(pc + QPointF(0, -H * 0.03));
+    }
+    p.setPen(QPen(QColor(190, 30, 30), 1.2));
+    for (size_t i = 1; i < pins.size(); ++i)
+        if (i % 2 || i == 3)
+            p.drawLine(pins[i - 1], pins[i]);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 40, 40));
+    for (auto &pt : pins)
+        p.drawEllipse(pt, 2.5, 2.5);
+    // a silhouette sketch on one note
+    p.setBrush(QColor(40, 40, 40, 160));
+    p.drawEllipse(pins[2] + QPointF(0, 12), 4, 5);
+    // desk top
+    QPolygonF top;
+    top << QPointF(-10, H * 0.5) << QPointF(W + 10, H * 0.5) << QPointF(W + 60, H) << QPointF(-60, H);
+    QLinearGradient tg(QPointF(0, H * 0.5), QPointF(0, H));
+    tg.setColorAt(0, QColor(90, 56, 34));
+    tg.setColorAt(1, QColor(130, 84, 50));
+    p.setBrush(tg);
+    p.drawPolygon(top);
+    p.setPen(QPen(QColor(70, 44, 26, 120), 1));
+    for (int i = 0; i < 10; ++i)
+        p.drawLine(QPointF(-10, H * (0.55 + i * 0.05)), QPointF(W + 10, H * (0.55 + i * 0.05) + c.rng.range(-3, 3)));
+    // green leather blotter, papers, map
+    QPolygonF blot;
+    blot << QPointF(W * 0.26, H * 0.56) << QPointF(W * 0.74, H * 0.56) << QPointF(W * 0.78, H * 0.9) << QPointF(W * 0.22, H * 0.9);
+    p.setBrush(QColor(40, 80, 56));
+    p.setPen(QPen(QColor(200, 170, 90), 1));
+    p.drawPolygon(blot);
+    paper(p, QPointF(W * 0.44, H * 0.72), W * 0.18, H * 0.2, -6);
+    paper(p, QPointF(W * 0.58, H * 0.7), W * 0.16, H * 0.18, 9, QColor(226, 214, 186));
+    // magnifying glass
+    p.save();
+    p.translate(W * 0.62, H * 0.8);
+    p.rotate(-30);
+    p.fillRect(QRectF(W * 0.045, -4, W * 0.1, 8), QColor(70, 40, 24));
+    p.setPen(QPen(QColor(200, 170, 90), 4));
+    p.setBrush(QColor(200, 220, 230, 90));
+    p.drawEllipse(QPointF(0, 0), W * 0.045, W * 0.045);
+    p.setPen(QPen(QColor(255, 255, 255, 150), 2));
+    p.drawArc(QRectF(-W * 0.03, -W * 0.03, W * 0.06, W * 0.06), 100 * 16, 60 * 16);
+    p.restore();
+    // inkwell and quill
+    p.setBrush(QColor(30, 30, 40));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(W * 0.8, H * 0.66, W * 0.06, H * 0.06), 4, 4);
+    p.setPen(QPen(QColor(236, 230, 216), 2.5));
+    p.drawLine(QPointF(W * 0.83, H * 0.67), QPointF(W * 0.88, H * 0.5));
+    // pipe
+    p.setPen(QPen(QColor(60, 36, 24), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(W * 0.22, H * 0.95), QPointF(W * 0.3, H * 0.9));
+    p.setBrush(QColor(70, 40, 26));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(W * 0.16, H * 0.9, W * 0.05, H * 0.07), 4, 4);
+    // banker's lamp
+    p.fillRect(QRectF(W * 0.12, H * 0.5, 4, H * 0.12), QColor(180, 150, 70));
+    p.setBrush(QColor(180, 150, 70));
+    p.drawEllipse(QPointF(W * 0.12 + 2, H * 0.62), W * 0.04, H * 0.015);
+    QPainterPath shadeP;
+    shadeP.moveTo(W * 0.04, H * 0.52);
+    shadeP.quadTo(QPointF(W * 0.12, H * 0.42), QPointF(W * 0.2, H * 0.52));
+    shadeP.closeSubpath();
+    p.fillPath(shadeP, QColor(30, 110, 70));
+    c.glow(QPointF(W * 0.12, H * 0.53), W * 0.2, QColor(255, 220, 150, c.dark() ? 170 : 80));
+    // tea
+    p.setBrush(QColor(240, 240, 236));
+    p.drawEllipse(QPointF(W * 0.86, H * 0.86), W * 0.05, H * 0.025);
+    p.drawRoundedRect(QRectF(W * 0.835, H * 0.8, W * 0.05, H * 0.06), 4, 4);
+    p.setBrush(QColor(140, 80, 40));
+    p.drawEllipse(QPointF(W * 0.86, H * 0.805), W * 0.022, H * 0.008);
+}
+
+void mansionRoom(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    const QRectF back(W * 0.22, H * 0.12, W * 0.56, H * 0.58);
+    Room rm = room(c, back, QColor(120, 60, 64), QColor(100, 66, 44), QColor(200, 190, 170), 2, true);
+    carpet(c, rm, 0.25, 0.75, QColor(120, 30, 40));
+    fireplace(c, QRectF(back.center().x() - W * 0.1, back.bottom() - H * 0.2, W * 0.2, H * 0.2), QColor(200, 190, 170), true);
+    painting(c, QRectF(back.center().x() - W * 0.07, back.top() + H * 0.08, W * 0.14, H * 0.18), QColor(170, 130, 60),
+             QColor(80, 90, 110));
+    skyWindow(c, QRectF(back.left() + W * 0.03, back.top() + H * 0.08, W * 0.08, H * 0.3), QColor(230, 220, 200), true, false);
+    skyWindow(c, QRectF(back.right() - W * 0.11, back.top() + H * 0.08, W * 0.08, H * 0.3), QColor(230, 220, 200), true, false);
+    chandelier(c, QPointF(W * 0.5, 0), W * 0.16);
+    // sofa and armchair
+    QPainter &p = *c.p;
+    const QRectF sofa(W * 0.08, H * 0.7, W * 0.3, H * 0.22);
+    p.setBrush(QColor(60, 80, 60));
+    p.setPen(QPen(QColor(30, 40, 30), 1));
+    p.drawRoundedRect(sofa, 12, 12);
+    p.setBrush(QColor(80, 104, 76));
+    p.drawRoundedRect(sofa.adjusted(12, sofa.height() * 0.42, -12, 0), 8, 8);
+    table(c, QPointF(W * 0.62, H * 0.95), W * 0.2, H * 0.14, H * 0.05, QColor(90, 56, 36), QColor(230, 226, 210));
+    p.setBrush(QColor(150, 170, 200));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(W * 0.6, H * 0.72, W * 0.03, H * 0.08), 4, 4);
+    for (int i = 0; i < 5; ++i) {
+        p.setBrush(i % 2 ? QColor(230, 80, 90) : QColor(250, 230, 120));
+        p.drawEllipse(QPointF(W * 0.615 + c.rng.range(-10, 10), H * 0.7 + c.rng.range(-8, 2)), 4, 4);
+    }
+}
+
+void simpleRoom(Ctx &c, QColor wall, int pattern, QColor floorCol, bool planks)
+{
+    const double H = c.H, W = c.W;
+    room(c, QRectF(W * 0.22, H * 0.14, W * 0.56, H * 0.56), wall, floorCol, shade(wall, 0.8), pattern, planks);
+}
+
+void warehouseRoom(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    const QRectF back(W * 0.24, H * 0.16, W * 0.52, H * 0.54);
+    room(c, back, QColor(110, 84, 62), QColor(90, 80, 70), QColor(60, 50, 40), 6, false);
+    QPainter &p = *c.p;
+    // big doors
+    const QRectF door(back.center().x() - W * 0.1, back.bottom() - H * 0.34, W * 0.2, H * 0.34);
+    planksV(p, door, QColor(70, 50, 36), c.rng, 12);
+    p.setPen(QPen(QColor(40, 30, 22), 3));
+    p.drawLine(door.topLeft(), door.bottomRight());
+    p.drawLine(QPointF(door.center().x(), door.top()), QPointF(door.center().x(), door.bottom()));
+    // beams
+    for (int i = 0; i < 3; ++i) {
+        const double y = H * (0.02 + i * 0.05);
+        p.fillRect(QRectF(0, y, W, H * 0.03), QColor(60, 42, 30));
+    }
+    for (int s = 0; s < 2; ++s)
+        for (int i = 0; i < 5; ++i) {
+            const double x = s == 0 ? W * (0.02 + (i % 3) * 0.07) : W * (0.78 + (i % 3) * 0.07);
+            const double y = H * (0.92 - (i / 3) * 0.14);
+            crate(c, QRectF(x, y - H * 0.14, W * 0.1, H * 0.14), shade(QColor(140, 104, 70), c.rng.range(0.8, 1.1)));
+        }
+    barrel(c, QPointF(W * 0.35, H * 0.86), H * 0.14, QColor(110, 74, 44));
+    barrel(c, QPointF(W * 0.42, H * 0.84), H * 0.13, QColor(100, 70, 40));
+    crate(c, QRectF(W * 0.58, H * 0.74, W * 0.09, H * 0.1), QColor(150, 110, 70));
+    hangingLamp(c, QPointF(W * 0.5, 0), H * 0.14, W * 0.06);
+}
+
+void clinicRoom(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    const QRectF back(W * 0.22, H * 0.12, W * 0.56, H * 0.58);
+    room(c, back, QColor(200, 210, 200), QColor(150, 140, 120), QColor(220, 224, 220), 0, true);
+    skyWindow(c, QRectF(back.center().x() - W * 0.08, back.top() + H * 0.06, W * 0.16, H * 0.24), QColor(240, 240, 236));
+    bookshelf(c, QRectF(back.right() - W * 0.17, back.top() + H * 0.12, W * 0.14, back.height() - H * 0.12), QColor(220, 220, 214), true);
+    bed(c, QRectF(W * 0.04, H * 0.7, W * 0.36, H * 0.16), QColor(240, 240, 236), QColor(170, 170, 170));
+    QPainter &p = *c.p;
+    // folding screen
+    for (int i = 0; i < 3; ++i) {
+        const QRectF panel(W * (0.62 + i * 0.06), H * 0.5, W * 0.06, H * 0.36);
+        p.fillRect(panel, i % 2 ? QColor(214, 220, 214) : QColor(236, 240, 236));
+        p.fillRect(QRectF(panel.left(), panel.top(), 2, panel.height()), QColor(150, 150, 150));
+    }
+    table(c, QPointF(W * 0.5, H * 0.92), W * 0.14, H * 0.16, H * 0.04, QColor(200, 200, 196));
+    p.setBrush(QColor(220, 230, 240));
+    p.setPen(QPen(QColor(150, 160, 170), 1));
+    p.drawEllipse(QPointF(W * 0.5, H * 0.75), W * 0.04, H * 0.015);
+    p.setBrush(QColor(120, 170, 130));
+    p.drawRoundedRect(QRectF(W * 0.53, H * 0.72, W * 0.015, H * 0.04), 2, 2);
+}
+
+void tavernRoom(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    const QRectF back(W * 0.18, H * 0.12, W * 0.64, H * 0.56);
+    room(c, back, QColor(100, 70, 46), QColor(80, 56, 38), QColor(60, 42, 30), 6, true);
+    QPainter &p = *c.p;
+    bookshelf(c, QRectF(back.left() + W * 0.04, back.top() + H * 0.06, back.width() - W * 0.08, H * 0.28), QColor(70, 46, 30), true);
+    // anchor emblem
+    const QPointF a(back.center().x(), back.top() + H * 0.02);
+    p.setPen(QPen(QColor(200, 170, 90), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(a + QPointF(0, -2), a + QPointF(0, 14));
+    p.drawArc(QRectF(a.x() - 8, a.y() + 2, 16, 14), 180 * 16, 180 * 16);
+    // bar counter
+    const QRectF bar(back.left() - W * 0.02, back.bottom() - H * 0.14, back.width() + W * 0.04, H * 0.16);
+    planksV(p, bar, QColor(110, 70, 40), c.rng, 16);
+    p.fillRect(QRectF(bar.left() - 4, bar.top() - 6, bar.width() + 8, 8), QColor(140, 96, 56));
+    for (int i = 0; i < 4; ++i)
+        barrel(c, QPointF(W * (0.03 + i * 0.05), H * 0.76), H * 0.1, QColor(110, 74, 44));
+    table(c, QPointF(W * 0.3, H * 1.0), W * 0.26, H * 0.16, H * 0.06, QColor(100, 64, 38));
+    table(c, QPointF(W * 0.76, H * 0.96), W * 0.24, H * 0.15, H * 0.05, QColor(100, 64, 38));
+    candle(c, QPointF(W * 0.3, H * 0.82), H * 0.04);
+    candle(c, QPointF(W * 0.76, H * 0.79), H * 0.04);
+    // mugs
+    p.setBrush(QColor(200, 190, 170));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(W * 0.22, H * 0.8, 10, 14), 2, 2);
+    p.drawRoundedRect(QRectF(W * 0.68, H * 0.77, 10, 14), 2, 2);
+    lantern(c, QPointF(W * 0.3, H * 0.2), H * 0.06);
+    lantern(c, QPointF(W * 0.7, H * 0.2), H * 0.06);
+    people(c, H * 0.66, H * 0.7, 2, H * 0.26);
+}
+
+void innRoom(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    const QRectF back(W * 0.25, H * 0.14, W * 0.5, H * 0.54);
+    room(c, back, QColor(120, 104, 86), QColor(84, 66, 50), QColor(70, 60, 50), 5, true);
+    skyWindow(c, QRectF(back.left() + W * 0.06, back.top() + H * 0.08, W * 0.1, H * 0.14), QColor(70, 56, 40));
+    QPainter &p = *c.p;
+    // patches of bare plaster
+    p.setBrush(QColor(170, 150, 120, 160));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(back.right() - W * 0.1, back.top() + H * 0.1), W * 0.05, H * 0.03);
+    bed(c, QRectF(W * 0.4, H * 0.62, W * 0.34, H * 0.14), QColor(150, 146, 130), QColor(80, 60, 44));
+    chair(c, QPointF(W * 0.22, H * 0.9), H * 0.26, QColor(80, 56, 38));
+    p.fillRect(QRectF(W * 0.12, H * 0.78, W * 0.1, H * 0.16), QColor(80, 56, 38));
+    p.fillRect(QRectF(W * 0.1, H * 0.76, W * 0.14, H * 0.03), QColor(100, 70, 46));
+    candle(c, QPointF(W * 0.17, H * 0.76), H * 0.06);
+}
+
+void herbRoom(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    const QRectF back(W * 0.2, H * 0.14, W * 0.6, H * 0.56);
+    room(c, back, QColor(140, 110, 76), QColor(110, 80, 54), QColor(90, 70, 50), 6, true);
+    bookshelf(c, QRectF(back.left() + W * 0.02, back.top() + H * 0.04, W * 0.22, back.height() - H * 0.2), QColor(90, 60, 36), true);
+    bookshelf(c, QRectF(back.right() - W * 0.24, back.top() + H * 0.04, W * 0.22, back.height() - H * 0.2), QColor(90, 60, 36), true);
+    skyWindow(c, QRectF(back.center().x() - W * 0.06, back.top() + H * 0.06, W * 0.12, H * 0.2), QColor(90, 60, 36), true);
+    QPainter &p = *c.p;
+    // hanging bundles
+    p.fillRect(QRectF(0, H * 0.05, W, H * 0.025), QColor(70, 46, 30));
+    for (double x = W * 0.04; x < W; x += W * 0.07) {
+        const double len = c.rng.range(H * 0.05, H * 0.1);
+        p.setPen(QPen(QColor(60, 50, 40), 1));
+        p.drawLine(QPointF(x, H * 0.07), QPointF(x, H * 0.07 + len * 0.3));
+        QPolygonF b;
+        b << QPointF(x - 3, H * 0.07 + len * 0.3) << QPointF(x + 3, H * 0.07 + len * 0.3) << QPointF(x + 12, H * 0.07 + len)
+          << QPointF(x - 12, H * 0.07 + len);
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade(QColor(90, 130, 60), c.rng.range(0.7, 1.2)));
+        p.drawPolygon(b);
+    }
+    // counter with a scale and mortar
+    const QRectF counter(W * 0.14, H * 0.72, W * 0.72, H * 0.2);
+    planksV(p, counter, QColor(120, 80, 48), c.rng, 20);
+    p.fillRect(QRectF(counter.left() - 6, counter.top() - 8, counter.width() + 12, 10), QColor(150, 104, 64));
+    p.setPen(QPen(QColor(190, 160, 80), 2));
+    p.drawLine(QPointF(W * 0.3, H * 0.71), QPointF(W * 0.3, H * 0.6));
+    p.drawLine(QPointF(W * 0.25, H * 0.6), QPointF(W * 0.35, H * 0.6));
+    p.setBrush(QColor(190, 160, 80));
+    p.drawChord(QRectF(W * 0.23, H * 0.6, W * 0.05, H * 0.04), 180 * 16, 180 * 16);
+    p.drawChord(QRectF(W * 0.32, H * 0.6, W * 0.05, H * 0.04), 180 * 16, 180 * 16);
+    p.setBrush(QColor(150, 146, 140));
+    p.setPen(Qt::NoPen);
+    p.drawChord(QRectF(W * 0.6, H * 0.64, W * 0.08, H * 0.1), 180 * 16, 180 * 16);
+    p.setPen(QPen(QColor(120, 110, 100), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(W * 0.65, H * 0.69), QPointF(W * 0.68, H * 0.62));
+    for (int i = 0; i < 4; ++i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 140, 70));
+        p.drawEllipse(QPointF(W * (0.45 + i * 0.03), H * 0.7), 6, 3);
+    }
+}
+
+void clubRoom(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    const QRectF back(W * 0.18, H * 0.1, W * 0.64, H * 0.56);
+    room(c, back, QColor(110, 30, 40), QColor(60, 30, 30), QColor(40, 20, 24), 2, false);
+    QPainter &p = *c.p;
+    // stage
+    const QRectF stage(back.left() + W * 0.12, back.top() + H * 0.06, back.width() - W * 0.24, back.height() - H * 0.06);
+    p.fillRect(stage, QColor(30, 16, 20));
+    curtainPair(c, stage, QColor(150, 20, 40));
+    p.fillRect(QRectF(stage.left() - 10, stage.bottom() - H * 0.05, stage.width() + 20, H * 0.05), QColor(90, 60, 40));
+    c.glow(QPointF(stage.center().x(), stage.bottom() - H * 0.12), W * 0.16, QColor(255, 230, 180, 120));
+    // microphone stand
+    p.setPen(QPen(QColor(170, 170, 170), 2));
+    p.drawLine(QPointF(stage.center().x(), stage.bottom() - H * 0.05), QPointF(stage.center().x(), stage.bottom() - H * 0.2));
+    p.setBrush(QColor(170, 170, 170));
+    p.drawEllipse(QPointF(stage.center().x(), stage.bottom() - H * 0.21), 3, 4);
+    for (int i = 0; i < 3; ++i) {
+        const double x = W * (0.18 + i * 0.32);
+        table(c, QPointF(x, H * (0.92 + (i % 2) * 0.06)), W * 0.18, H * 0.14, H * 0.05, QColor(60, 30, 20), QColor(230, 220, 200));
+        lantern(c, QPointF(x, H * (0.74 + (i % 2) * 0.06)), H * 0.04, false);
+    }
+    chandelier(c, QPointF(W * 0.3, 0), W * 0.12);
+    chandelier(c, QPointF(W * 0.7, 0), W * 0.12);
+    people(c, H * 0.8, H * 0.84, 3, H * 0.3);
+}
+
+void cellarRoom(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    const QRectF back(W * 0.28, H * 0.18, W * 0.44, H * 0.5);
+    room(c, back, QColor(110, 104, 96), QColor(80, 74, 66), QColor(70, 66, 60), 4, false);
+    QPainter &p = *c.p;
+    const QRectF door(back.center().x() - W * 0.06, back.bottom() - H * 0.3, W * 0.12, H * 0.3);
+    arch(p, door.adjusted(-6, -6, 6, 0), QColor(60, 56, 52));
+    QPainterPath dp;
+    dp.addRect(door);
+    p.save();
+    arch(p, door, QColor(70, 50, 36));
+    p.setPen(QPen(QColor(40, 40, 40), 3));
+    for (double t : {0.35, 0.75})
+        p.drawLine(QPointF(door.left(), door.top() + door.height() * t), QPointF(door.right(), door.top() + door.height() * t));
+    p.restore();
+    // arches on the ceiling
+    p.setPen(QPen(QColor(60, 56, 50), 10));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 2; ++i) {
+        const double k = 1 + i * 0.5;
+        p.drawArc(QRectF(W * 0.5 - W * 0.5 / k * 1.1, H * 0.05 * k, W / k * 1.1, H * 0.7 / k), 0, 180 * 16);
+    }
+    for (int i = 0; i < 3; ++i) {
+        barrel(c, QPointF(W * (0.06 + i * 0.07), H * (0.9 - i * 0.05)), H * (0.2 - i * 0.03), QColor(100, 70, 44));
+        barrel(c, QPointF(W * (0.94 - i * 0.07), H * (0.9 - i * 0.05)), H * (0.2 - i * 0.03), QColor(96, 66, 40));
+    }
+    crate(c, QRectF(W * 0.44, H * 0.78, W * 0.12, H * 0.12), QColor(120, 90, 60));
+    candle(c, QPointF(W * 0.5, H * 0.76), H * 0.05);
+}
+
+void throneRoom(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    const QRectF back(W * 0.3, H * 0.1, W * 0.4, H * 0.52);
+    Room rm = room(c, back, QColor(190, 176, 150), QColor(150, 140, 126), QColor(170, 150, 120), 4, false);
+    carpet(c, rm, 0.38, 0.62, QColor(150, 20, 34));
+    QPainter &p = *c.p;
+    // banners
+    for (int s : {-1, 1}) {
+        const QRectF b(back.center().x() + s * W * 0.12 - W * 0.03, back.top() + H * 0.04, W * 0.06, H * 0.24);
+        QPolygonF ban;
+        ban << b.topLeft() << b.topRight() << b.bottomRight() << QPointF(b.center().x(), b.bottom() - H * 0.03) << b.bottomLeft();
+        p.setBrush(QColor(40, 50, 140));
+        p.setPen(QPen(QColor(200, 170, 80), 1));
+        p.drawPolygon(ban);
+        p.setBrush(QColor(220, 190, 90));
+        p.drawEllipse(b.center(), W * 0.012, W * 0.012);
+    }
+    // dais and throne
+    p.fillRect(QRectF(back.center().x() - W * 0.12, back.bottom() - H * 0.04, W * 0.24, H * 0.04), QColor(170, 150, 120));
+    const QRectF th(back.center().x() - W * 0.04, back.bottom() - H * 0.22, W * 0.08, H * 0.18);
+    QPainterPath tp;
+    tp.addRoundedRect(QRectF(th.left(), th.top() - H * 0.04, th.width(), th.height() * 0.7), 6, 6);
+    p.fillPath(tp, QColor(200, 160, 70));
+    p.fillRect(QRectF(th.left() + 4, th.top(), th.width() - 8, th.height() * 0.55), QColor(150, 20, 40));
+    p.fillRect(QRectF(th.left() - 4, th.top() + th.height() * 0.55, th.width() + 8, th.height() * 0.45), QColor(200, 160, 70));
+    // pillars in perspective
+    for (double t : {0.1, 0.45, 0.8}) {
+        for (int s : {0, 1}) {
+            const QPointF b = rm.floorAt(s == 0 ? 0.1 : 0.9, t);
+            const double sc = rm.scaleAt(t);
+            const double w = W * 0.06 * sc, hgt = (b.y() - H * 0.0) * 0.98;
+            QLinearGradient g(QPointF(b.x() - w / 2, 0), QPointF(b.x() + w / 2, 0));
+            g.setColorAt(0, QColor(230, 222, 206));
+            g.setColorAt(1, QColor(150, 140, 124));
+            p.fillRect(QRectF(b.x() - w / 2, b.y() - hgt, w, hgt), g);
+            p.fillRect(QRectF(b.x() - w * 0.7, b.y() - w * 0.4, w * 1.4, w * 0.4), QColor(200, 190, 170));
+        }
+    }
+    chandelier(c, QPointF(W * 0.5, 0), W * 0.14);
+    Fig g1 = character("guard");
+    figure(p, rm.floorAt(0.3, 0.9), H * 0.2, g1);
+    figure(p, rm.floorAt(0.7, 0.9), H * 0.2, g1);
+}
+
+void royalRoom(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    const QRectF back(W * 0.2, H * 0.12, W * 0.6, H * 0.56);
+    room(c, back, QColor(236, 214, 214), QColor(170, 140, 110), QColor(240, 230, 220), 1, true);
+    skyWindow(c, QRectF(back.center().x() - W * 0.08, back.top() + H * 0.06, W * 0.16, H * 0.34), QColor(240, 236, 226), true, true,
+              QColor(180, 150, 200));
+    bed(c, QRectF(W * 0.02, H * 0.66, W * 0.4, H * 0.18), QColor(240, 236, 246), QColor(200, 170, 90), true);
+    QPainter &p = *c.p;
+    // vanity with mirror
+    const QRectF v(W * 0.66, H * 0.66, W * 0.22, H * 0.16);
+    p.fillRect(v, QColor(240, 236, 226));
+    p.fillRect(QRectF(v.left() - 4, v.top() - 6, v.width() + 8, 8), QColor(210, 190, 150));
+    p.setBrush(QColor(180, 200, 220));
+    p.setPen(QPen(QColor(210, 180, 90), 4));
+    p.drawEllipse(QPointF(v.center().x(), v.top() - H * 0.12), W * 0.06, H * 0.1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 120, 150));
+    for (int i = 0; i < 5; ++i)
+        p.drawEllipse(QPointF(v.left() + W * 0.03 + c.rng.range(-6, 6), v.top() - 12 + c.rng.range(-6, 3)), 4, 4);
+    p.setBrush(QColor(200, 220, 240));
+    p.drawRoundedRect(QRectF(v.left() + W * 0.02, v.top() - 8, 8, 12), 3, 3);
+    chandelier(c, QPointF(W * 0.5, 0), W * 0.12);
+}
+
+void corridorRoom(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    const QRectF back(W * 0.42, H * 0.3, W * 0.16, H * 0.26);
+    Room rm = room(c, back, QColor(200, 190, 170), QColor(150, 130, 110), QColor(190, 176, 150), 0, false);
+    carpet(c, rm, 0.3, 0.7, QColor(130, 24, 36));
+    skyWindow(c, QRectF(back.center().x() - W * 0.03, back.top() + H * 0.04, W * 0.06, H * 0.16), QColor(220, 210, 190), true);
+    // windows on the left wall, paintings on the right wall (in the wall's own flat space)
+    for (int i = 0; i < 4; ++i) {
+        const double x = 30 + i * 92;
+        QPainter &p = *c.p;
+        p.save();
+        p.setTransform(quadMap(QRectF(0, 0, 400, 300), rm.left), true);
+        skyWindow(c, QRectF(x, 50, 50, 150), QColor(220, 210, 190), true);
+        p.restore();
+        wallPaint(c, rm, false, [&](QPainter &q, QRectF) {
+            const QRectF fr(400 - x - 56, 80, 56, 70);
+            q.fillRect(fr.adjusted(-6, -6, 6, 6), QColor(180, 140, 60));
+            QLinearGradient g(fr.topLeft(), fr.bottomLeft());
+            g.setColorAt(0, QColor(90, 100, 130));
+            g.setColorAt(1, QColor(60, 70, 50));
+            q.fillRect(fr, g);
+            q.setBrush(QColor(40, 30, 30));
+            q.setPen(Qt::NoPen);
+            q.drawEllipse(QPointF(fr.center().x(), fr.top() + 26), 9, 11);
+        });
+    }
+    // arches at intervals
+    QPainter &p = *c.p;
+    for (double t : {0.15, 0.5, 0.8}) {
+        const QPointF l = rm.floorAt(0, t), r = rm.floorAt(1, t);
+        const double top = rm.vp.y() - (rm.vp.y() - 0) * rm.scaleAt(t);
+        p.setPen(QPen(QColor(170, 160, 140), 14 * rm.scaleAt(t)));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(l, QPointF(l.x(), top + (r.x() - l.x()) * 0.2));
+        p.drawLine(r, QPointF(r.x(), top + (r.x() - l.x()) * 0.2));
+        p.drawArc(QRectF(l.x(), top, r.x() - l.x(), (r.x() - l.x()) * 0.4), 0, 180 * 16);
+    }
+}
+
+void deckView(Ctx &c)
+{
+    const double H = c.H, W = c.W, hz = H * 0.5;
+    water(c, QRectF(0, hz, W, H * 0.2), true);
+    QPainter &p = *c.p;
+    // deck in perspective
+    QPolygonF deck;
+    deck << QPointF(W * 0.3, hz + H * 0.05) << QPointF(W * 0.7, hz + H * 0.05) << QPointF(W * 1.3, H) << QPointF(-W * 0.3, H);
+    p.save();
+    p.setTransform(quadMap(QRectF(0, 0, 600, 300), deck), true);
+    planksV(p, QRectF(0, 0, 600, 300), QColor(140, 104, 70), c.rng, 30);
+    p.restore();
+    // railings
+    for (int s : {0, 1}) {
+        const QPointF n(s == 0 ? -W * 0.05 : W * 1.05, H * 0.72), f(s == 0 ? W * 0.3 : W * 0.7, hz + H * 0.01);
+        p.setPen(QPen(QColor(90, 64, 44), 6));
+        p.drawLine(n, f);
+        for (int i = 0; i < 8; ++i) {
+            const double t = i / 8.0;
+            const QPointF a = n + (f - n) * t;
+            p.setPen(QPen(QColor(80, 56, 38), 4 * (1 - t * 0.7)));
+            p.drawLine(a, a + QPointF(0, H * 0.14 * (1 - t * 0.8)));
+        }
+    }
+    // mast with rigging
+    p.fillRect(QRectF(W * 0.47, -10, W * 0.03, hz + H * 0.1), QColor(90, 64, 44));
+    p.setPen(QPen(QColor(40, 34, 30), 1));
+    for (int i = 0; i < 6; ++i) {
+        p.drawLine(QPointF(W * 0.485, H * 0.05), QPointF(W * (0.02 + i * 0.02), H * 0.72));
+        p.drawLine(QPointF(W * 0.485, H * 0.05), QPointF(W * (0.98 - i * 0.02), H * 0.72));
+    }
+    p.fillRect(QRectF(W * 0.2, H * 0.12, W * 0.6, 4), QColor(90, 64, 44));
+    lantern(c, QPointF(W * 0.53, H * 0.36), H * 0.07);
+    // rope coil and barrels
+    p.setPen(QPen(QColor(180, 150, 100), 3));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 4; ++i)
+        p.drawEllipse(QPointF(W * 0.28, H * 0.9), W * (0.07 - i * 0.015), H * (0.03 - i * 0.006));
+    barrel(c, QPointF(W * 0.78, H * 0.9), H * 0.16, QColor(110, 74, 44));
+    crate(c, QRectF(W * 0.62, H * 0.68, W * 0.08, H * 0.1), QColor(140, 104, 70));
+}
+
+void alleyView(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    const QPointF vp(W * 0.52, H * 0.52);
+    QPainter &p = *c.p;
+    // the lit street at the far end
+    const QRectF gap(vp.x() - W * 0.05, vp.y() - H * 0.16, W * 0.1, H * 0.2);
+    p.fillRect(gap, QColor(60, 56, 60));
+    c.later([=](QPainter &q) { glowAt(q, QPointF(gap.center().x(), gap.bottom() - 10), W * 0.12, QColor(255, 200, 120, 150)); });
+    QPolygonF road;
+    road << QPointF(gap.left(), gap.bottom()) << QPointF(gap.right(), gap.bottom()) << QPointF(W * 0.82, H + 2) << QPointF(W * 0.18, H + 2);
+    p.save();
+    QPainterPath rp;
+    rp.addPolygon(road);
+    p.setClipPath(rp);
+    cobbles(c, QRectF(0, gap.bottom(), W, H - gap.bottom()), QColor(90, 86, 82));
+    p.restore();
+    for (int side = 0; side < 2; ++side) {
+        QPolygonF q;
+        auto edge = [&](QPointF from, QPointF through, double x) {
+            const double t = (x - from.x()) / (through.x() - from.x());
+            return from + (through - from) * t;
+        };
+        if (side == 0)
+            q << QPointF(-2, -H * 0.4) << QPointF(gap.left(), gap.top() - H * 0.14) << QPointF(gap.left(), gap.bottom())
+              << edge(QPointF(gap.left(), gap.bottom()), QPointF(W * 0.18, H + 2), -2);
+        else
+            q << QPointF(gap.right(), gap.top() - H * 0.14) << QPointF(W + 2, -H * 0.4)
+              << edge(QPointF(gap.right(), gap.bottom()), QPointF(W * 0.82, H + 2), W + 2) << QPointF(gap.right(), gap.bottom());
+        p.save();
+        p.setTransform(quadMap(QRectF(0, 0, 800, 300), q), true);
+        bricks(p, QRectF(0, 0, 800, 300), side == 0 ? QColor(120, 66, 50) : QColor(110, 72, 56), c.rng, 30, 12);
+        QLinearGradient g(QPointF(0, 0), QPointF(0, 300));
+        g.setColorAt(0, QColor(0, 0, 0, 30));
+        g.setColorAt(1, QColor(0, 0, 0, 120));
+        p.fillRect(QRectF(0, 0, 800, 300), g);
+        if (side == 1) {
+            // the back door with a lantern
+            const QRectF door(560, 130, 90, 170);
+            planksV(p, door, QColor(80, 52, 34), c.rng, 18);
+            p.fillRect(QRectF(550, 300, 110, 10), QColor(120, 116, 110));
+            lantern(c, QPointF(530, 120), 40, false);
+            p.fillRect(QRectF(200, 40, 12, 260), QColor(50, 54, 58));
+        } else {
+            windowGlass(c, QRectF(300, 80, 60, 80), QColor(90, 80, 70), false, 0.8);
+            p.fillRect(QRectF(500, 0, 14, 300), QColor(50, 54, 58));
+        }
+        p.restore();
+    }
+    barrel(c, QPointF(W * 0.2, H * 0.98), H * 0.17, QColor(100, 70, 44));
+    barrel(c, QPointF(W * 0.28, H * 0.9), H * 0.14, QColor(90, 64, 40));
+    crate(c, QRectF(W * 0.3, H * 0.74, W * 0.08, H * 0.09), QColor(110, 84, 56));
+    p.setBrush(QColor(140, 160, 190, 110));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(W * 0.55, H * 0.88), W * 0.1, H * 0.025);
+    // a cat on the crate
+    p.setBrush(QColor(20, 20, 22));
+    p.drawEllipse(QPointF(W * 0.34, H * 0.715), W * 0.018, H * 0.014);
+    p.drawEllipse(QPointF(W * 0.355, H * 0.7), W * 0.008, H * 0.012);
+    QPolygonF ears;
+    ears << QPointF(W * 0.349, H * 0.692) << QPointF(W * 0.352, H * 0.68) << QPointF(W * 0.356, H * 0.69);
+    p.drawPolygon(ears);
+}
+
+void companyView(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    skyline(c, H * 0.5, 20, 40, 0.6, true);
+    houseRow(c, -10, W * 0.16, H * 0.86, H * 0.5, H * 0.6, 0.1, false);
+    houseRow(c, W * 0.84, W + 10, H * 0.86, H * 0.5, H * 0.6, 0.1, false);
+    const QColor stone(176, 168, 156);
+    const QRectF m(W * 0.14, H * 0.08, W * 0.72, H * 0.78);
+    facade(c, m, stone, Roof::Flat, 4, 6, false);
+    QPainter &p = *c.p;
+    // name band on the attic and a portico
+    const QRectF band(m.left() + m.width() * 0.18, m.top() - H * 0.07, m.width() * 0.64, H * 0.07);
+    p.setBrush(QColor(40, 44, 60));
+    p.setPen(QPen(QColor(210, 180, 90), 2));
+    p.drawRect(band);
+    textFx(p, band, Qt::AlignCenter, QStringLiteral("ビンダー商会"), mincho(band.height() * 0.72, true), QColor(240, 220, 160),
+           QColor(0, 0, 0, 0), 0);
+    const QRectF por(m.center().x() - W * 0.12, m.bottom() - H * 0.24, W * 0.24, H * 0.24);
+    p.fillRect(por, QColor(60, 44, 34));
+    for (int i = 0; i < 4; ++i) {
+        const QRectF col(por.left() + i * por.width() / 3 - W * 0.012, por.top(), W * 0.024, por.height());
+        QLinearGradient cg(col.topLeft(), col.topRight());
+        cg.setColorAt(0, shade(stone, 1.2));
+        cg.setColorAt(1, shade(stone, 0.7));
+        p.fillRect(col, cg);
+    }
+    p.fillRect(QRectF(por.left() - W * 0.02, por.top() - H * 0.03, por.width() + W * 0.04, H * 0.03), shade(stone, 1.1));
+    // a winged-wheel emblem of the railway trade
+    const QPointF e(m.center().x(), por.top() - H * 0.08);
+    p.setPen(QPen(QColor(210, 180, 90), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(e, H * 0.025, H * 0.025);
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * M_PI / 3;
+        p.drawLine(e, e + QPointF(std::cos(a), std::sin(a)) * H * 0.025);
+    }
+    p.drawLine(e + QPointF(-H * 0.03, 0), e + QPointF(-H * 0.08, -H * 0.02));
+    p.drawLine(e + QPointF(H * 0.03, 0), e + QPointF(H * 0.08, -H * 0.02));
+    cobbles(c, QRectF(0, H * 0.86, W, H * 0.14), QColor(120, 116, 110));
+    carriage(c, QPointF(W * 0.22, H * 0.98), W * 0.24, QColor(30, 40, 60), true);
+    lampPost(c, QPointF(W * 0.9, H * 0.99), H * 0.5);
+    people(c, H * 0.9, H * 0.98, 2, H * 0.3);
+}
+
+} // namespace
+
+void sceneBackdrop(Ctx &c, const QString &kind)
+{
+    if (kind == "office_ext") officeExt(c, QStringLiteral("ドール探偵事務所"));
+    else if (kind == "station") station(c);
+    else if (kind == "street") streetPerspective(c, 1.0, QColor(180, 160, 130), true, false);
+    else if (kind == "harbour") harbour(c, false);
+    else if (kind == "mansion_room") mansionRoom(c);
+    else if (kind == "desk") deskView(c);
+    else if (kind == "shop") shopFront(c, QStringLiteral("グスタフ商店"), QColor(60, 110, 70));
+    else if (kind == "office") officeRoom(c, false);
+    else if (kind == "reception") officeRoom(c, true);
+    else if (kind == "company") companyView(c);
+    else if (kind == "slum") streetPerspective(c, 0.55, QColor(110, 96, 84), false, true);
+    else if (kind == "clocktower") clocktowerPark(c);
+    else if (kind == "castle_ext") castleView(c);
+    else if (kind == "warehouse") warehouseRoom(c);
+    else if (kind == "church") churchView(c);
+    else if (kind == "alley") alleyView(c);
+    else if (kind == "clinic") clinicRoom(c);
+    else if (kind == "platform") {
+        // platform: canopy pillars on the left, a train on the right
+        const double H = c.H, W = c.W;
+        const QPointF vp(W * 0.45, H * 0.45);
+        QPainter &p = *c.p;
+        QPolygonF plat;
+        plat << QPointF(vp.x() - 20, vp.y() + 10) << QPointF(vp.x() + 2, vp.y() + 10) << QPointF(W * 0.55, H) << QPointF(-10, H);
+        p.setBrush(QColor(150, 140, 126));
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(plat);
+        QPolygonF rails;
+        rails << QPointF(vp.x() + 2, vp.y() + 10) << QPointF(vp.x() + 40, vp.y() + 10) << QPointF(W * 1.2, H) << QPointF(W * 0.55, H);
+        p.setBrush(QColor(70, 64, 60));
+        p.drawPolygon(rails);
+        p.setPen(QPen(QColor(200, 190, 80), 3));
+        p.drawLine(QPointF(vp.x() + 1, vp.y() + 10), QPointF(W * 0.54, H));
+        // train mapped onto the right side
+        QPolygonF q;
+        q << QPointF(vp.x() + 8, vp.y() - 12) << QPointF(W * 1.05, H * 0.1) << QPointF(W * 1.05, H * 0.95) << QPointF(vp.x() + 8, vp.y() + 12);
+        p.save();
+        p.setTransform(quadMap(QRectF(0, 0, 1000, 200), q), true);
+        for (int k = 0; k < 4; ++k) {
+            const QRectF car(k * 250 + 6, 20, 240, 160);
+            QLinearGradient g(car.topLeft(), car.bottomLeft());
+            g.setColorAt(0, QColor(110, 40, 36));
+            g.setColorAt(1, QColor(70, 24, 22));
+            p.fillRect(car, g);
+            p.fillRect(QRectF(car.left(), car.top() - 8, car.width(), 10), QColor(40, 40, 44));
+            for (int i = 0; i < 5; ++i) {
+                const QRectF w(car.left() + 14 + i * 45, car.top() + 30, 32, 44);
+                p.fillRect(w, QColor(200, 190, 150));
+                p.fillRect(w.adjusted(3, 3, -3, -3), QColor(60, 70, 80));
+            }
+            p.fillRect(QRectF(car.left(), car.top() + 100, car.width(), 4), QColor(200, 170, 90));
+        }
+        p.restore();
+        // canopy pillars
+        for (double t : {0.0, 0.6, 1.5, 3.5}) {
+            const Along a = along(QPointF(W * 0.08, H), QPointF(vp.x() - 16, vp.y() + 10), t);
+            p.fillRect(QRectF(a.pt.x() - 5 * a.s, a.pt.y() - H * a.s * 1.2, 10 * a.s, H * a.s * 1.2), QColor(50, 60, 56));
+            p.fillRect(QRectF(a.pt.x() - 30 * a.s, a.pt.y() - H * a.s * 1.2, 60 * a.s, 6 * a.s), QColor(50, 60, 56));
+        }
+        QPolygonF roof;
+        roof << QPointF(-10, -10) << QPointF(W * 0.7, -10) << QPointF(vp.x() + 10, vp.y() - H * 0.12) << QPointF(vp.x() - 30, vp.y() - H * 0.12);
+        p.setBrush(QColor(60, 66, 64, 220));
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(roof);
+        clockFace(p, QPointF(W * 0.22, H * 0.16), H * 0.05, QColor(240, 236, 220), QColor(30, 30, 30), 7.4);
+        steam(c, QPointF(W * 0.62, H * 0.3), W * 0.04, 6);
+        people(c, H * 0.6, H * 0.95, 4, H * 0.4, QPointF(W * 0.25, 0));
+    }
+    else if (kind == "tavern") tavernRoom(c);
+    else if (kind == "inn") innRoom(c);
+    else if (kind == "herbshop") herbRoom(c);
+    else if (kind == "garden") gardenView(c, false);
+    else if (kind == "royal_garden") gardenView(c, true);
+    else if (kind == "docks") docks(c);
+    else if (kind == "ship") deckView(c);
+    else if (kind == "mansion_ext") mansions(c);
+    else if (kind == "club") clubRoom(c);
+    else if (kind == "cellar") cellarRoom(c);
+    else if (kind == "throne") throneRoom(c);
+    else if (kind == "royal_room") royalRoom(c);
+    else if (kind == "corridor") corridorRoom(c);
+    else if (kind == "embassy") classical(c, false);
+    else if (kind == "hall") classical(c, true);
+    else if (kind == "road") roadView(c);
+    else simpleRoom(c, QColor(140, 120, 100), 3, QColor(110, 80, 54), true);
+}
+
+static bool isInterior(const QString &kind)
+{
+    static const QSet<QString> in = {"mansion_room", "desk", "office", "reception", "warehouse", "clinic", "tavern", "inn",
+                                     "herbshop", "club", "cellar", "throne", "royal_room", "corridor"};
+    return in.contains(kind);
+}
+
+QImage drawScene(const QString &id, const QString &kind0, const QString &time, const QString &name)
+{
+    QString kind = kind0;
+    if (kind == "office" && name.contains(QStringLiteral("応接")))
+        kind = "reception";
+    if (kind == "garden" && name.contains(QStringLiteral("王城")))
+        kind = "royal_garden";
+    RenderOpts o;
+    o.sky = !isInterior(kind);
+    o.vignette = 0.5;
+    QImage img = render(QSize(600, 400), QSizeF(600, 400), parseTod(time), seedOf(id), [&](Ctx &c) { sceneBackdrop(c, kind); }, o);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFont f = gothic(12, true);
+    const int w = QFontMetrics(f).horizontalAdvance(name) + 18;
+    plate(p, QRectF(8, 400 - 28, w, 20), name, 12);
+    return img;
+}
+
+} // namespace mk
