@@ -1,5 +1,7 @@
 #include "CaseBook.h"
 
+#include "shell/Json.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -11,21 +13,6 @@ namespace {
 
 constexpr int kMaxHints = 15;      // gHINTFLAG1..gHINTFLAG15
 constexpr int kMaxQuestions = 10;  // gANSWERNO1..gANSWERNO10
-
-QJsonObject readObject(const QString& path, QStringList* errors) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        errors->append(path + QStringLiteral(": cannot be read"));
-        return {};
-    }
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        errors->append(path + QStringLiteral(": ") + error.errorString());
-        return {};
-    }
-    return doc.object();
-}
 
 QStringList strings(const QJsonValue& v) {
     QStringList out;
@@ -150,12 +137,12 @@ bool CaseData::accepts(int question, int answerNo) const {
 CaseBook CaseBook::load(const QString& folder, QStringList* errors) {
     CaseBook book;
     const QDir dir(folder);
-    const QJsonObject common = readObject(dir.filePath(QStringLiteral("common.json")), errors);
+    const QJsonObject common = ReadJsonObject(dir.filePath(QStringLiteral("common.json")), errors);
 
     // Raw objects first, so that "inherit" can take keys from any other file.
     std::map<int, std::pair<QString, QJsonObject>> raw;
     for (const QString& name : dir.entryList({QStringLiteral("case*.json")}, QDir::Files, QDir::Name)) {
-        const QJsonObject o = readObject(dir.filePath(name), errors);
+        const QJsonObject o = ReadJsonObject(dir.filePath(name), errors);
         if (o.isEmpty()) continue;
         const int index = o.value(QStringLiteral("case")).toInt(-1);
         if (index < 0) {

@@ -115,3 +115,13 @@ void comHINT_Click(FrmMain& f) {
     ShowHints(f);
     openPanel(f);
 }
+
+void LoadDeductionPictures(FrmMain& f) {
+    GameState& s = f.st;
+    s.gPICNAME = QStringLiteral("0006");
+    LoadDeductionMainPicture(f);
+    s.gPICNAME = QStringLiteral("1011");
+    LoadDeductionRightPortrait(f);
+    s.gPICNAME = QStringLiteral("1001");
+    LoadDeductionLeftPortrait(f);
+}

@@ -3,6 +3,8 @@
 class FrmMain;
 
 void EnterDeductionScreen(FrmMain& f);
+// The desk and the two leads: main picture 0006, portraits 1011 and 1001.
+void LoadDeductionPictures(FrmMain& f);
 void comNEXT_Click(FrmMain& f);
 void comTALK_Click(FrmMain& f);
 void comSUIRI_Click(FrmMain& f);

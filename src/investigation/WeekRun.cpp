@@ -39,12 +39,7 @@ void comKAKUNINYES_Click(FrmMain& f) {
     f.picSUIRI->show();
     f.picTYOUSA->hide();
 
-    s.gPICNAME = QStringLiteral("0006");
-    LoadDeductionMainPicture(f);
-    s.gPICNAME = QStringLiteral("1011");
-    LoadDeductionRightPortrait(f);
-    s.gPICNAME = QStringLiteral("1001");
-    LoadDeductionLeftPortrait(f);
+    LoadDeductionPictures(f);
 
     s.gMODE = 3;
     s.gWEEKNO += 1;

@@ -75,12 +75,7 @@ void RestoreDeductionScreen(FrmMain& f) {
     f.Click_Suiri->setEnabled(false);
     for (QWidget* w : {f.comTALK, f.comABOUT, f.comNEXT, f.comHINT, f.comSUIRI}) w->show();
     f.lblMAIN[1]->setCaption(f.text("save.restoredLine"));
-    s.gPICNAME = QStringLiteral("0006");
-    LoadDeductionMainPicture(f);
-    s.gPICNAME = QStringLiteral("1011");
-    LoadDeductionRightPortrait(f);
-    s.gPICNAME = QStringLiteral("1001");
-    LoadDeductionLeftPortrait(f);
+    LoadDeductionPictures(f);
 }
 
 void menuSAV_Click(FrmMain& f, int n) {

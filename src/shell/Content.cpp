@@ -1,40 +1,20 @@
 #include "Content.h"
 
+#include "Json.h"
+
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
-namespace {
-
-QJsonObject readJson(const QString& path, QStringList* errors) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        errors->append(path + QStringLiteral(": cannot be read"));
-        return {};
-    }
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        errors->append(path + QStringLiteral(": ") + error.errorString());
-        return {};
-    }
-    return doc.object();
-}
-
-} // namespace
 
 Content Content::load(const QString& root, QStringList* errors) {
     Content c;
-    const QJsonArray titles = readJson(root + QStringLiteral("/titles.json"), errors).value(QStringLiteral("titles")).toArray();
+    const QJsonArray titles = ReadJsonObject(root + QStringLiteral("/titles.json"), errors).value(QStringLiteral("titles")).toArray();
     if (titles.size() != 13) errors->append(QStringLiteral("titles.json: 13 titles expected"));
     for (int i = 0; i < 13 && i < titles.size(); ++i) c.titles[i] = titles[i].toString();
 
     // Interface texts come in one file per screen family; keys are unique across them.
     const QDir textDir(root + QStringLiteral("/texts"));
     for (const QString& name : textDir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-        const QJsonObject texts = readJson(textDir.filePath(name), errors);
+        const QJsonObject texts = ReadJsonObject(textDir.filePath(name), errors);
         for (auto it = texts.begin(); it != texts.end(); ++it) {
             if (c.texts.contains(it.key())) errors->append(name + QStringLiteral(": text key given twice: ") + it.key());
             if (it.value().isString()) c.texts.insert(it.key(), it.value().toString());

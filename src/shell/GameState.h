@@ -52,3 +52,16 @@ struct GameState {
     std::array<qint16, 7> gPLANVISIT{};  // 1..6
     std::array<QString, 6> gHINTHIT;     // 1..5, "yes" or "no"
 };
+
+// The values a new window and every return to the title start from. Hints and
+// visits are left as they are.
+inline void SetStartState(GameState& s) {
+    s.gENDSTEP = 0;
+    s.gWEEKNO = 12;
+    s.gCASE = 0;
+    s.gEPISODE = 0;
+    s.gROUTE = 0;
+    s.gMODE = 1;
+    s.gSTEP = 0;
+    s.gCLICKLOCK = 1;
+}

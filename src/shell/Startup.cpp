@@ -21,14 +21,7 @@ void Form_Load(FrmMain& f) {
     f.setMenuEnabled(f.menuTITLE, false);
     f.picSUIRI->move(0, 0);
     f.picTYOUSA->move(0, 0);
-    s.gENDSTEP = 0;
-    s.gWEEKNO = 12;
-    s.gCASE = 0;
-    s.gEPISODE = 0;
-    s.gROUTE = 0;
-    s.gMODE = 1;
-    s.gSTEP = 0;
-    s.gCLICKLOCK = 1;
+    SetStartState(s);
     f.lblMAIN[0]->setCaption(QString());
     LoadRandomTitlePicture(f);
     LoadInto(f, f.imgMSSG[0], f.dataPicture(QStringLiteral("8006")));

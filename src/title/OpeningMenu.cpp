@@ -131,14 +131,7 @@ void ReturnToTitle(FrmMain& f, TitleReturn how) {
     if (fromMenu) f.setMenuEnabled(f.menuTITLE, false);
     f.picSUIRI->move(0, 0);
     f.picTYOUSA->move(0, 0);
-    s.gENDSTEP = 0;
-    s.gWEEKNO = 12;
-    s.gCASE = 0;
-    s.gEPISODE = 0;
-    s.gROUTE = 0;
-    s.gMODE = 1;
-    s.gSTEP = 0;
-    s.gCLICKLOCK = 1;
+    SetStartState(s);
     f.lblMAIN[0]->setCaption(fromMenu ? QString() : f.text("title.afterEnding"));
     if (fromMenu) LoadRandomTitlePicture(f);
     else LoadInto(f, f.picOP, f.partsFile(QStringLiteral("ttl01.asf")));

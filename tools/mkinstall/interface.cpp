@@ -452,13 +452,13 @@ QImage drawRiddlePanel()
     };
     // title line
     p.setPen(QPen(alpha(kGold, 160), 1.2));
-    p.drawLine(QPointF(56, 98), QPointF(769, 98));
+    p.drawLine(QPointF(56, 95.5), QPointF(769, 95.5));
     p.setPen(Qt::NoPen);
     p.setBrush(kGold);
     QPolygonF d;
-    d << QPointF(412, 94) << QPointF(416, 98) << QPointF(412, 102) << QPointF(408, 98);
+    d << QPointF(412, 91.5) << QPointF(416, 95.5) << QPointF(412, 99.5) << QPointF(408, 95.5);
     p.drawPolygon(d);
-    box(QRectF(78, 106, 701, 176), 70);  // body
+    box(QRectF(78, 100, 701, 182), 70);  // body
     box(QRectF(40, 290, 388, 196), 80);  // question and answers
     box(QRectF(138, 489, 549, 88), 80);  // hint box
     // a quiet emblem on the right: magnifier over a question mark

@@ -243,6 +243,9 @@ void bust(QPainter &p, const QRectF &r, const BustStyle &st, Mood mood);
 // ---------------------------------------------------------------- families
 QImage drawScene(const QString &id, const QString &kind, const QString &time, const QString &name);
 void sceneBackdrop(Ctx &c, const QString &kind); // a scene's scenery in any 600-wide space
+bool interiorBackdrop(Ctx &c, const QString &kind); // false for kinds that are not rooms
+// A few pedestrians between the lines y0 and y1 (nearer ones larger).
+void passersBy(Ctx &c, double y0, double y1, int n, double hNear, QPointF vp = QPointF(-1, -1));
 QImage drawPortrait(const QString &id, const QString &name, QColor coat, QColor hair, const QString &mood);
 QImage drawEventArt(const QString &motif, quint64 seed); // without caption
 void eventBody(Ctx &c, const QString &motif);   // an event's drawing in a 600 x 450 space

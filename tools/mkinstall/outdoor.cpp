@@ -574,4 +574,20 @@ void mountains(Ctx &c, double base, double h, double depth)
     p.fillPath(path, g);
 }
 
+void gulls(Ctx &c, int n)
+{
+    c.p->save();
+    c.p->setPen(QPen(QColor(40, 40, 44), 1.2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < n; ++i) {
+        const QPointF g(c.rng.range(20, c.W - 20), c.rng.range(c.H * 0.08, c.H * 0.35));
+        const double s = c.rng.range(3, 7);
+        QPainterPath w;
+        w.moveTo(g + QPointF(-s, -s * 0.3));
+        w.quadTo(g + QPointF(-s * 0.4, -s * 0.7), g);
+        w.quadTo(g + QPointF(s * 0.4, -s * 0.7), g + QPointF(s, -s * 0.3));
+        c.p->drawPath(w);
+    }
+    c.p->restore();
+}
+
 } // namespace mk
