@@ -7,6 +7,7 @@
 #include "shell/Fonts.h"
 #include "shell/Startup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -88,6 +89,11 @@ int main(int argc, char* argv[]) {
     QTest::mouseClick(window.comSTART, Qt::LeftButton);
     runEventLoop(1000);
     std::printf("idle CPU, story scene, 10 s: %.3f %% of a core\n", idleCpuPercent(10000));
+    // The same with the music switched off: what the game itself costs.
+    window.menuBGM->trigger();
+    runEventLoop(500);
+    std::printf("idle CPU, story scene, music off, 10 s: %.3f %% of a core\n", idleCpuPercent(10000));
+    window.menuBGM->trigger();
 
     // Story clicks over the case 0 opening, each handled and repainted at
     // once; card locks are waited out in real time.
