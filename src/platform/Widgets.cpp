@@ -95,23 +95,13 @@ void GameImage::mouseReleaseEvent(QMouseEvent* e) { released(this, e); }
 void GameImage::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
 
 GamePanel::GamePanel(QWidget* parent, const QSize& size, const QColor& background)
-    : QWidget(parent), background_(background) {
+    : GameImage(parent), background_(background) {
     resize(size);
-    setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void GamePanel::setPicture(const QPixmap& picture) {
-    picture_ = picture;
-    update();
 }
 
 void GamePanel::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(e->rect(), background_);
-    if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
+    if (!picture().isNull()) p.drawPixmap(0, 0, picture());
 }
-
-void GamePanel::mousePressEvent(QMouseEvent* e) { pressed(this, e); }
-void GamePanel::mouseReleaseEvent(QMouseEvent* e) { released(this, e); }
-void GamePanel::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }

@@ -65,28 +65,17 @@ private:
     bool stretch_;
 };
 
-class GamePanel : public QWidget {
+// A picture box: an image control that paints its background colour first
+// and shows its picture unstretched from the top left corner.
+class GamePanel : public GameImage {
     Q_OBJECT
 public:
     explicit GamePanel(QWidget* parent, const QSize& size, const QColor& background);
-    void setPicture(const QPixmap& picture);
-    QString pictureSource() const { return source_; }
-    void setPictureSource(const QString& source) { source_ = source; }
-
-signals:
-    void clicked();
-    void mouseDown(Qt::MouseButton button);
-    void mouseMoved();
 
 protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
-    QPixmap picture_;
-    QString source_;
     QColor background_;
 };
 

@@ -11,11 +11,6 @@ void LoadInto(FrmMain&, GameImage* target, const QString& path) {
     target->setPictureSource(path);
 }
 
-void LoadInto(FrmMain&, GamePanel* target, const QString& path) {
-    target->setPicture(LoadPictureFile(path));
-    target->setPictureSource(path);
-}
-
 void LoadMainPicture(FrmMain& f) { LoadInto(f, f.imgMAIN[0], f.dataPicture(f.st.gPICNAME)); }
 void LoadRightPortrait(FrmMain& f) { LoadInto(f, f.imgRIGHT[0], f.dataPicture(f.st.gPICNAME)); }
 void LoadLeftPortrait(FrmMain& f) { LoadInto(f, f.imgLEFT[0], f.dataPicture(f.st.gPICNAME)); }

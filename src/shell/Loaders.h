@@ -4,11 +4,9 @@
 
 class FrmMain;
 class GameImage;
-class GamePanel;
 
 // Load a file below the program folder into a control; a missing file blanks it.
 void LoadInto(FrmMain& f, GameImage* target, const QString& path);
-void LoadInto(FrmMain& f, GamePanel* target, const QString& path);
 
 void LoadMainPicture(FrmMain& f);
 void LoadRightPortrait(FrmMain& f);
