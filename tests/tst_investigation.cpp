@@ -287,8 +287,9 @@ void TestInvestigation::weekPlayback() {
     for (GameImage* command : {h.f->comABOUT, h.f->comHINT, h.f->comNEXT, h.f->comSUIRI, h.f->comTALK})
         QVERIFY(!shown(command));
 
-    // The first click acknowledges the week; later clicks do nothing.
-    h.clickAt(400, 510);
+    // The first click acknowledges the week, even one on the strips; later clicks do nothing.
+    QVERIFY(h.widgetAt(300, 200) != h.f->ani[3]);
+    h.clickAt(300, 200);
     QCOMPARE(s.gRESULTSHOWN, qint16(1));
     QCOMPARE(s.gBGMNO, quint8(7));
     QVERIFY(!h.f->Click_Suiri->isEnabled());

@@ -132,6 +132,9 @@ void FrmMain::createDeductionScreen() {
         ani[k] = new GamePanel(picSUIRI, {585, 78}, Qt::black);
         ani[k]->move(-488, 16 + 80 * (k - 1));
         aniStrip[k] = image(ani[k], 0, -6, 590, 2904);
+        // The strips have no events: a click on them reaches the picture below,
+        // so the week can be acknowledged by clicking anywhere on it.
+        ani[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
         ani[k]->hide();
     }
     imgMSSG[1] = image(picSUIRI, 176, 456, 441, 120);
