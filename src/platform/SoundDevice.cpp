@@ -18,6 +18,7 @@ void QtSoundDevice::ensureBackend() {
     if (backend_) return;
     backend_ = std::make_unique<Backend>();
     backend_->player.setAudioOutput(&backend_->output);
+    backend_->output.setVolume(float(volume_));
     QObject::connect(&backend_->player, &QMediaPlayer::mediaStatusChanged,
                      [this](QMediaPlayer::MediaStatus status) {
                          if (status == QMediaPlayer::EndOfMedia && mode_ == Mode::Playing) {
@@ -71,3 +72,8 @@ void QtSoundDevice::close() {
 }
 
 SoundDevice::Mode QtSoundDevice::mode() const { return mode_; }
+
+void QtSoundDevice::setVolume(double volume) {
+    volume_ = qBound(0.0, volume, 1.0);
+    if (backend_) backend_->output.setVolume(float(volume_));
+}

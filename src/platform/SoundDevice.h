@@ -15,6 +15,8 @@ public:
     virtual void stop() = 0;
     virtual void close() = 0;
     virtual Mode mode() const = 0;
+    // Loudness of everything played from now on, 0 (silent) to 1 (full).
+    virtual void setVolume(double volume) = 0;
     // Called when an opened track has played to its end.
     std::function<void()> onFinished;
 };
@@ -30,6 +32,7 @@ public:
     void stop() override;
     void close() override;
     Mode mode() const override;
+    void setVolume(double volume) override;
 
 private:
     struct Backend;
@@ -38,4 +41,5 @@ private:
     QString path_;
     Mode mode_ = Mode::NotOpen;
     int generation_ = 0;
+    double volume_ = 1.0;
 };

@@ -32,6 +32,8 @@ public:
     void stop() override;
     void close() override;
     Mode mode() const override { return mode_; }
+    void setVolume(double v) override { volume = v; }
+    double volume = 1.0;        // last loudness set, kept apart from the commands
     // The track plays to its end.
     void finish();
     Mode mode_ = Mode::NotOpen;
