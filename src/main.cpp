@@ -1,4 +1,7 @@
 // Oxt Quandrel: a detective adventure in the foggy harbour city of Rune.
+#include "launch/CommandLine.h"
+#include "launch/GameFolders.h"
+#include "launch/SmokeSave.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
@@ -14,7 +17,23 @@
 #include <QScreen>
 
 int main(int argc, char* argv[]) {
+    SetApplicationIdentity();
+    if (AsksForTextOnly(argc, argv)) {
+        QCoreApplication text(argc, argv);  // --help and --version work without a display
+        ParseCommandLine(text);
+    }
     QApplication app(argc, argv);
+    const LaunchOptions options = ParseCommandLine(app);
+    const GameFolders folders = FindGameFolders({QCoreApplication::applicationDirPath(), QDir::currentPath(),
+                                                 InstalledDataRelative(), UserGameFolder(), options.gameFolder});
+    QString problem;
+    if (folders.ownFolder && !PrepareGameFolder(folders.slotsPath, &problem)) {
+        qWarning("oxtquandrel: %s", qPrintable(problem));
+        if (!options.smokeSaveSlot) QMessageBox::critical(nullptr, QStringLiteral("Oxt Quandrel"), problem);
+        return 1;
+    }
+    if (!folders.dataFound)
+        qWarning("oxtquandrel: no pictures and music (data/, parts/) beside the program or installed for it");
     InstallFontSubstitutes();
 
     QStringList errors;
@@ -28,7 +47,7 @@ int main(int argc, char* argv[]) {
     QtDialogs dialogs;
     QtSoundDevice sound;
     Random random;
-    Services services{clock, dialogs, sound, random, QCoreApplication::applicationDirPath(), QDir::currentPath()};
+    Services services{clock, dialogs, sound, random, folders.appPath, folders.slotsPath, {}, folders.recordsPath};
 
     FrmMain window(services, content);
     dialogs.setParent(&window);
@@ -36,5 +55,6 @@ int main(int argc, char* argv[]) {
     if (const QScreen* screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
+    if (options.smokeSaveSlot) ScheduleSmokeSave(window, options.smokeSaveSlot);
     return app.exec();
 }

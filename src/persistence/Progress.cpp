@@ -15,12 +15,12 @@ constexpr int kGalleryEntries = 46;
 // Set on the window while flag writes fail, so that the player hears of it once.
 constexpr char kFlagWarned[] = "oxtFlagWriteWarned";
 
-QString flagPath(const FrmMain& f, int n) { return f.appFile(QStringLiteral("cgs/%1.asf").arg(n)); }
+QString flagPath(const FrmMain& f, int n) { return f.recordFile(QStringLiteral("cgs/%1.asf").arg(n)); }
 
 bool validEntry(int n) { return n >= 1 && n <= kGalleryEntries; }
 
 bool writeFlag(FrmMain& f, int n, int value) {
-    QDir().mkpath(f.appFile(QStringLiteral("cgs")));
+    QDir().mkpath(f.recordFile(QStringLiteral("cgs")));
     return WriteWholeFile(flagPath(f, n), QByteArray::number(value) + "\r\n");
 }
 
@@ -60,7 +60,7 @@ void ResetSaveData(FrmMain& f) {
 }
 
 bool WriteSettingsFile(FrmMain& f) {
-    if (WriteWholeFile(f.appFile(QStringLiteral("conf.asf")), QByteArray::number(f.st.gBGMSTATE) + "\r\n"))
+    if (WriteWholeFile(f.recordFile(QStringLiteral("conf.asf")), QByteArray::number(f.st.gBGMSTATE) + "\r\n"))
         return true;
     inform(f, "save.settingsWriteFailed");
     return false;

@@ -13,6 +13,6 @@ int ReadPictureFlag(const FrmMain& f, int n);
 // Empties the three slots and clears every gallery flag. Files that cannot be
 // written keep their old content and are reported to the player.
 void ResetSaveData(FrmMain& f);
-// Writes gBGMSTATE to conf.asf in the program folder; false (after telling the
+// Writes gBGMSTATE to conf.asf beside the gallery flags; false (after telling the
 // player) when it could not be written.
 bool WriteSettingsFile(FrmMain& f);

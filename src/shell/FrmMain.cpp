@@ -63,6 +63,9 @@ FrmMain::~FrmMain() = default;
 QString FrmMain::appFile(const QString& relative) const { return QDir(st.gAPPPATH).filePath(relative); }
 QString FrmMain::dataPicture(const QString& id) const { return appFile(QStringLiteral("data/") + id + QStringLiteral(".asf")); }
 QString FrmMain::partsFile(const QString& name) const { return appFile(QStringLiteral("parts/") + name); }
+QString FrmMain::recordFile(const QString& relative) const {
+    return sv.recordsPath.isEmpty() ? appFile(relative) : QDir(sv.recordsPath).filePath(relative);
+}
 QString FrmMain::slotFile(int n) const {
     return QDir(sv.workDir).filePath(QStringLiteral("dat%1.asf").arg(n));
 }

@@ -32,6 +32,7 @@ public:
     QString appFile(const QString& relative) const;
     QString dataPicture(const QString& id) const;   // data/<id>.asf
     QString partsFile(const QString& name) const;   // parts/<name>
+    QString recordFile(const QString& relative) const;  // cgs/<n>.asf, conf.asf
     QString slotFile(int n) const;                  // dat<n>.asf in the working directory
     // Fixed interface text by key (content/texts.json).
     QString text(const char* key) const;

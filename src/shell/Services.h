@@ -15,8 +15,11 @@ struct Services {
     SoundDevice& sound;
     Random& random;
     QString appPath;  // program folder: data, parts, cgs, conf.asf
-    QString workDir;  // working directory: the save slots
+    QString workDir;  // working directory (an installed game: its own folder): the save slots
     // Ends the program at once, without the window's close handler; when empty
     // the application's event loop is left. Tests put a recorder here.
     std::function<void()> endProgram;
+    // Folder of the gallery flags (cgs/) and conf.asf when they do not live in
+    // the program folder, as in an installed game; empty: the program folder.
+    QString recordsPath;
 };

@@ -1,0 +1,73 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#ifndef OXT_VERSION
+#define OXT_VERSION "0"
+#endif
+#ifndef OXT_INSTALLED_DATA
+#define OXT_INSTALLED_DATA "../share/games/oxtquandrel"
+#endif
+
+void SetApplicationIdentity() {
+    QCoreApplication::setOrganizationName(QStringLiteral("oxtquandrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("oxtquandrel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(OXT_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("local.oxt.oxtquandrel"));
+}
+
+bool AsksForTextOnly(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "-h" || a == "--help" || a == "-?" || a == "--help-all" || a == "-v" || a == "--version")
+            return true;
+    }
+    return false;
+}
+
+LaunchOptions ParseCommandLine(const QCoreApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Oxt Quandrel, a detective adventure in the foggy harbour city of Rune.\n"
+        "Run from a build, the game keeps its records in the program folder and the save\n"
+        "slots in the working directory; installed, it keeps both in the player's own\n"
+        "game folder (~/.local/share/oxtquandrel)."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption folder(QStringLiteral("game-folder"),
+                                    QStringLiteral("Keep the save slots, gallery flags and settings in <folder>, "
+                                                   "created with empty slots if needed."),
+                                    QStringLiteral("folder"));
+    QCommandLineOption smoke(QStringLiteral("smoke-save"),
+                             QStringLiteral("Save the start state into slot <n>, close and end."),
+                             QStringLiteral("n"));
+    smoke.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(folder);
+    parser.addOption(smoke);
+    parser.process(app);
+
+    auto fail = [](const QString& text) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(text));
+        std::exit(2);
+    };
+    if (!parser.positionalArguments().isEmpty())
+        fail(QStringLiteral("unexpected argument '%1' (see --help)").arg(parser.positionalArguments().first()));
+    LaunchOptions options;
+    if (parser.isSet(folder)) {
+        options.gameFolder = parser.value(folder);
+        if (options.gameFolder.isEmpty()) fail(QStringLiteral("--game-folder needs a folder name"));
+    }
+    if (parser.isSet(smoke)) {
+        bool ok = false;
+        options.smokeSaveSlot = parser.value(smoke).toInt(&ok);
+        if (!ok || options.smokeSaveSlot < 1 || options.smokeSaveSlot > 3)
+            fail(QStringLiteral("--smoke-save takes a slot number from 1 to 3"));
+    }
+    return options;
+}
+
+QString InstalledDataRelative() { return QStringLiteral(OXT_INSTALLED_DATA); }

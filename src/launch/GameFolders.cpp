@@ -1,0 +1,71 @@
+#include "GameFolders.h"
+
+#include "persistence/AtomicWrite.h"
+#include "persistence/SlotRecord.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int kGalleryEntries = 46;
+
+bool holdsData(const QDir& dir) {
+    return QFileInfo(dir.filePath(QStringLiteral("data"))).isDir() &&
+           QFileInfo(dir.filePath(QStringLiteral("parts"))).isDir();
+}
+
+bool writeIfMissing(const QString& path, const QByteArray& bytes, QString* problem) {
+    if (QFileInfo::exists(path)) return true;
+    if (WriteWholeFile(path, bytes)) return true;
+    *problem = QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(path));
+    return false;
+}
+
+} // namespace
+
+GameFolders FindGameFolders(const FolderInputs& in) {
+    GameFolders g;
+    const QDir program(in.programDir);
+    const QDir installedData(QDir::cleanPath(program.filePath(in.installedData)));
+    if (!holdsData(program) && !in.installedData.isEmpty() && holdsData(installedData)) {
+        g.installed = true;
+        g.dataFound = true;
+        g.ownFolder = true;
+        g.appPath = installedData.path();
+        g.recordsPath = g.slotsPath = QDir::cleanPath(in.userFolder);
+    } else {
+        g.dataFound = holdsData(program);
+        g.appPath = program.path();
+        g.recordsPath = program.path();
+        g.slotsPath = in.workDir;
+    }
+    if (!in.chosenFolder.isEmpty()) {
+        g.ownFolder = true;
+        g.recordsPath = g.slotsPath = QDir::cleanPath(QDir(in.workDir).absoluteFilePath(in.chosenFolder));
+    }
+    return g;
+}
+
+QString UserGameFolder() {
+    // The generic location, not the application one: the latter would grow
+    // organisation and application names below it.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("oxtquandrel"));
+}
+
+bool PrepareGameFolder(const QString& folder, QString* problem) {
+    const QDir dir(folder);
+    if (!QDir().mkpath(dir.filePath(QStringLiteral("cgs")))) {
+        *problem = QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("cgs"))));
+        return false;
+    }
+    const QByteArray empty = SlotRecord::empty().toText();
+    for (int n = 1; n <= 3; ++n)
+        if (!writeIfMissing(dir.filePath(QStringLiteral("dat%1.asf").arg(n)), empty, problem)) return false;
+    for (int n = 1; n <= kGalleryEntries; ++n)
+        if (!writeIfMissing(dir.filePath(QStringLiteral("cgs/%1.asf").arg(n)), QByteArrayLiteral("0\r\n"), problem))
+            return false;
+    return true;
+}
