@@ -1,0 +1,50 @@
+# A real start of the built game that ends by itself:
+#   cmake -DPROGRAM=<oxtquandrel> -DVERSION=<x.y> -DWORK=<scratch folder> -P start_check.cmake
+# --version answers; --game-folder with --smoke-save, started from another
+# folder, creates the game folder with its first records, saves slot 2 there,
+# writes conf.asf there at close and leaves the working directory alone.
+foreach(var PROGRAM VERSION WORK)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "start_check: ${var} not given")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${PROGRAM} --version OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^oxtquandrel ${VERSION}\n$")
+  message(FATAL_ERROR "--version gave ${rc}: '${out}'")
+endif()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/elsewhere)
+execute_process(COMMAND ${PROGRAM} --game-folder ../folder --smoke-save 2
+                WORKING_DIRECTORY ${WORK}/elsewhere RESULT_VARIABLE rc TIMEOUT 120)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the smoke start ended with ${rc}")
+endif()
+
+set(start "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,12,0,0,1,0\r\n")
+set(empty "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,12,20,0,1,0\r\n")
+foreach(check "dat2.asf=${start}" "dat1.asf=${empty}" "dat3.asf=${empty}" "conf.asf=255\r\n" "cgs/46.asf=0\r\n")
+  string(FIND "${check}" "=" eq)
+  string(SUBSTRING "${check}" 0 ${eq} name)
+  math(EXPR from "${eq} + 1")
+  string(SUBSTRING "${check}" ${from} -1 expected)
+  if(NOT EXISTS ${WORK}/folder/${name})
+    message(FATAL_ERROR "${name} was not written into the game folder")
+  endif()
+  # Compared as bytes: a text read would drop the CR of the line end.
+  file(READ ${WORK}/folder/${name} content HEX)
+  string(HEX "${expected}" expected)
+  if(NOT content STREQUAL expected)
+    message(FATAL_ERROR "${name} holds the bytes ${content}, not ${expected}")
+  endif()
+endforeach()
+file(GLOB flags ${WORK}/folder/cgs/*.asf)
+list(LENGTH flags count)
+if(NOT count EQUAL 46)
+  message(FATAL_ERROR "${count} gallery flags instead of 46")
+endif()
+file(GLOB strays ${WORK}/elsewhere/*)
+if(strays)
+  message(FATAL_ERROR "written into the working directory: ${strays}")
+endif()
