@@ -1,6 +1,5 @@
 // Oxt Quandrel: a detective adventure in the foggy harbour city of Rune.
-#include "launch/CommandLine.h"
-#include "launch/GameFolders.h"
+#include "launch/Launch.h"
 #include "launch/SmokeSave.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -12,7 +11,6 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -24,16 +22,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     const LaunchOptions options = ParseCommandLine(app);
-    const GameFolders folders = FindGameFolders({QCoreApplication::applicationDirPath(), QDir::currentPath(),
-                                                 InstalledDataRelative(), UserGameFolder(), options.gameFolder});
-    QString problem;
-    if (folders.ownFolder && !PrepareGameFolder(folders.slotsPath, &problem)) {
-        qWarning("oxtquandrel: %s", qPrintable(problem));
-        if (!options.smokeSaveSlot) QMessageBox::critical(nullptr, QStringLiteral("Oxt Quandrel"), problem);
-        return 1;
-    }
-    if (!folders.dataFound)
-        qWarning("oxtquandrel: no pictures and music (data/, parts/) beside the program or installed for it");
+    GameFolders folders;
+    if (!ChooseGameFolders(options, &folders)) return 1;
     InstallFontSubstitutes();
 
     QStringList errors;

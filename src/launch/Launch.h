@@ -1,10 +1,13 @@
 #pragma once
-// The program's command line:
+// What the program does before its window: the command line and the choice of
+// folders. The command line:
 //   --help, --version
 //   --game-folder <folder>  keep the save slots, gallery flags and conf.asf in <folder>
 //   --smoke-save <n>        (not listed in --help) for the installed-package check:
 //                           once the window is up, save the start state into slot n,
 //                           close the window and end; exit status 0 when the slot was written
+#include "GameFolders.h"
+
 #include <QString>
 
 class QCoreApplication;
@@ -21,5 +24,6 @@ bool AsksForTextOnly(int argc, char** argv);
 // Reads the arguments of app. --help, --version and bad arguments print their
 // text and end the program here.
 LaunchOptions ParseCommandLine(const QCoreApplication& app);
-// Folder of the installed read-only data, relative to the program's folder.
-QString InstalledDataRelative();
+// Finds the folders of this start (GameFolders.h) and prepares a game folder of
+// its own. False, after telling the player why, when that folder cannot be used.
+bool ChooseGameFolders(const LaunchOptions& options, GameFolders* folders);

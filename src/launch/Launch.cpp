@@ -1,8 +1,10 @@
-#include "CommandLine.h"
+#include "Launch.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 
@@ -70,4 +72,15 @@ LaunchOptions ParseCommandLine(const QCoreApplication& app) {
     return options;
 }
 
-QString InstalledDataRelative() { return QStringLiteral(OXT_INSTALLED_DATA); }
+bool ChooseGameFolders(const LaunchOptions& options, GameFolders* folders) {
+    *folders = FindGameFolders({QCoreApplication::applicationDirPath(), QDir::currentPath(),
+                                QStringLiteral(OXT_INSTALLED_DATA), UserGameFolder(), options.gameFolder});
+    if (!folders->dataFound)
+        qWarning("oxtquandrel: no pictures and music (data/, parts/) beside the program or installed for it");
+    QString problem;
+    if (!folders->ownFolder || PrepareGameFolder(folders->slotsPath, &problem)) return true;
+    qWarning("oxtquandrel: %s", qPrintable(problem));
+    // A check run has nobody to close a message box.
+    if (!options.smokeSaveSlot) QMessageBox::critical(nullptr, QStringLiteral("Oxt Quandrel"), problem);
+    return false;
+}
