@@ -2,7 +2,9 @@
 #   cmake -DPROGRAM=<oxtquandrel> -DVERSION=<x.y> -DWORK=<scratch folder> -P start_check.cmake
 # --version answers; --game-folder with --smoke-save, started from another
 # folder, creates the game folder with its first records, saves slot 2 there,
-# writes conf.asf there at close and leaves the working directory alone.
+# writes conf.asf there at close and leaves the working directory alone. Bad
+# arguments and a game folder that cannot be made end the program with a
+# message before anything is written.
 foreach(var PROGRAM VERSION WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "start_check: ${var} not given")
@@ -47,4 +49,19 @@ endif()
 file(GLOB strays ${WORK}/elsewhere/*)
 if(strays)
   message(FATAL_ERROR "written into the working directory: ${strays}")
+endif()
+
+# Bad arguments: a message, a failure status, no game folder.
+file(WRITE ${WORK}/a-file "kept\n")
+foreach(args "--smoke-save;4" "--smoke-save;two" "--game-folder" "--game-folder;" "stray" "--game-folder;${WORK}/a-file/sub;--smoke-save;1")
+  execute_process(COMMAND ${PROGRAM} ${args}
+                  WORKING_DIRECTORY ${WORK}/elsewhere RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 60)
+  if(rc EQUAL 0 OR NOT err MATCHES "oxtquandrel: ")
+    message(FATAL_ERROR "'${args}' ended with ${rc} and said '${err}'")
+  endif()
+endforeach()
+file(GLOB strays ${WORK}/elsewhere/*)
+file(READ ${WORK}/a-file kept)
+if(strays OR NOT kept STREQUAL "kept\n")
+  message(FATAL_ERROR "a refused start wrote ${strays} or changed a-file")
 endif()
