@@ -16,6 +16,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <numeric>
+
 namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
@@ -119,6 +121,8 @@ private slots:
     void noModuleDoesNothing();
     void playEachCase_data();
     void playEachCase();
+    void proofsFoundEarly_data();
+    void proofsFoundEarly();
 };
 
 void TestCases::bookValidation_data() {
@@ -567,6 +571,49 @@ void TestCases::playEachCase() {
     QCOMPARE(s.gSTEP, qint16(101));
     QCOMPARE(s.gCASE, caseIndex);
     QVERIFY(shown(h.f->picTITLE));
+}
+
+void TestCases::proofsFoundEarly_data() {
+    QTest::addColumn<int>("caseIndex");
+    for (int c : kCases) QTest::addRow("case %d", c) << c;
+}
+
+// Every hint a question leans on can be found, and the hints that settle each
+// answer come within a few weeks: a hint needs its spot visited up to its
+// count, so a set of hints costs, per spot, the highest count among them.
+void TestCases::proofsFoundEarly() {
+    QFETCH(int, caseIndex);
+    const CaseData& c = caseData(caseIndex);
+    auto lowestVisit = [&](int hint) {
+        HintRule best;
+        for (const HintRule& r : c.hintTable)
+            if (r.hint == hint && (!best.hint || r.visit < best.visit)) best = r;
+        return best;
+    };
+    auto visitsFor = [&](const QList<int>& hints) {
+        std::array<int, 7> upTo{};
+        for (int n : hints) {
+            const HintRule r = lowestVisit(n);
+            upTo[r.spot] = std::max(upTo[r.spot], r.visit);
+        }
+        return std::accumulate(upTo.begin(), upTo.end(), 0);
+    };
+    constexpr int kWeek = 5;
+    QList<int> everything;
+    for (int q = 0; q < c.questions.size(); ++q) {
+        const CaseQuestion& question = c.questions[q];
+        const QString where = QStringLiteral("question %1").arg(q + 1);
+        for (int n : question.related)
+            QVERIFY2(lowestVisit(n).hint == n, qPrintable(where + QStringLiteral(": related hint %1 is never found").arg(n)));
+        QVERIFY2(!question.proof.isEmpty(), qPrintable(where + QStringLiteral(" names no proof")));
+        for (int n : question.proof)
+            QVERIFY2(lowestVisit(n).hint == n, qPrintable(where + QStringLiteral(": proof hint %1 is never found").arg(n)));
+        const int visits = visitsFor(question.proof);
+        QVERIFY2(visits <= 3 * kWeek, qPrintable(where + QStringLiteral(" needs %1 visits").arg(visits)));
+        everything += question.proof;
+    }
+    const int visits = visitsFor(everything);
+    QVERIFY2(visits <= 5 * kWeek, qPrintable(QStringLiteral("the whole riddle needs %1 visits").arg(visits)));
 }
 
 QTEST_MAIN(TestCases)

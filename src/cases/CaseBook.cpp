@@ -64,6 +64,7 @@ CaseData parse(const QJsonObject& o, const QString& where, QStringList* errors) 
         question.question = q.value(QStringLiteral("q")).toString();
         question.answers = strings(q.value(QStringLiteral("answers")));
         for (const QJsonValue& n : q.value(QStringLiteral("related")).toArray()) question.related.append(n.toInt());
+        for (const QJsonValue& n : q.value(QStringLiteral("proof")).toArray()) question.proof.append(n.toInt());
         c.questions.append(question);
     }
     for (const QJsonValue& k : riddle.value(QStringLiteral("key")).toArray()) {

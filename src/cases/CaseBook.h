@@ -20,6 +20,7 @@ struct CaseQuestion {
     QString question;
     QStringList answers;   // four captions, answer 1 first
     QList<int> related;    // hint numbers shown with the question, in this order
+    QList<int> proof;      // hints that, with the story and the dialogue, settle the answer
 };
 
 struct CaseData {
