@@ -410,9 +410,8 @@ unlock 46
 @311
 layout W
 main 0013
-right 1021
-left 1001
 right 1321
+left 1001
 > ローズ：「ありがとう。あなたたちに頼んで、本当によかった。」
 
 @312
