@@ -195,6 +195,8 @@ private slots:
     void glossaryTermsAreKept();
     void speakersAreInTheCast();
     void speakersKeepTheirFirstPerson();
+    void cardsHideTheirLine_data();
+    void cardsHideTheirLine();
     void noLineIsSetUnderACard();
 };
 
@@ -263,23 +265,49 @@ void TestStory::speakersKeepTheirFirstPerson() {
 
 // A card covers the message window at once: a line set in the same step is never
 // read, unless it only repeats the line that the step before left on screen.
+static QStringList hiddenLines(const Script& script) {
+    QStringList bad;
+    for (const auto& [number, step] : script.steps) {
+        const bool card = std::any_of(step.actions.begin(), step.actions.end(), [](const Action& a) {
+            return a.op == Op::CardTitle || a.op == Op::CardBlank;
+        });
+        const auto line = lineOf(step);
+        if (!card || !line || line->isEmpty()) continue;
+        bool repeated = false;
+        for (const auto& [n, before] : script.steps)
+            repeated = repeated || (nextStep(before) == number && lineOf(before) == line);
+        if (!repeated) bad.append(QStringLiteral("%1.story:%2 step %3: %4").arg(script.name).arg(step.line).arg(number).arg(*line));
+    }
+    return bad;
+}
+
+// The rule itself on small scripts: which closing steps hide their line.
+void TestStory::cardsHideTheirLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("hidden");
+    const QString head = QStringLiteral("@101\n> 一行目。\n> 二行目。\n@103\n");
+    QTest::newRow("new line under a blank card") << head + QStringLiteral("card blank\nepisode 2\n> 三行目。\n") << 1;
+    QTest::newRow("new line under a title card") << head + QStringLiteral("card title\n> 三行目。\n") << 1;
+    QTest::newRow("the line on screen repeated") << head + QStringLiteral("card blank\nepisode 2\n> 二行目。\n") << 0;
+    QTest::newRow("repeat of a line not on screen") << head + QStringLiteral("card blank\nepisode 2\n> 一行目。\n") << 1;
+    QTest::newRow("no line") << head + QStringLiteral("card blank\nepisode 2\n.\n") << 0;
+    QTest::newRow("plain black card") << head + QStringLiteral("card black\n> 三行目。\n") << 0;
+    QTest::newRow("reached by a jump") << QStringLiteral("@101\n> 一行目。\n@102\njump 400\n> 二行目。\n@400\ncard blank\n> 二行目。\n") << 0;
+}
+
+void TestStory::cardsHideTheirLine() {
+    QFETCH(QString, text);
+    QFETCH(int, hidden);
+    QStringList errors;
+    const Script script = StoryLibrary::parse(QStringLiteral("fixture"), text, nullptr, &errors);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    QCOMPARE(hiddenLines(script).size(), hidden);
+}
+
 void TestStory::noLineIsSetUnderACard() {
     QStringList bad;
     const auto& scripts = GameContent().story.all();
-    for (auto it = scripts.begin(); it != scripts.end(); ++it) {
-        for (const auto& [number, step] : it->steps) {
-            const bool card = std::any_of(step.actions.begin(), step.actions.end(), [](const Action& a) {
-                return a.op == Op::CardTitle || a.op == Op::CardBlank;
-            });
-            const auto line = lineOf(step);
-            if (!card || !line || line->isEmpty()) continue;
-            bool repeated = false;
-            for (const auto& [n, before] : it->steps)
-                repeated = repeated || (nextStep(before) == number && lineOf(before) == line);
-            if (!repeated)
-                bad.append(QStringLiteral("%1.story:%2 step %3: %4").arg(it.key()).arg(step.line).arg(number).arg(*line));
-        }
-    }
+    for (auto it = scripts.begin(); it != scripts.end(); ++it) bad += hiddenLines(*it);
     QVERIFY(allClear(bad, "lines hidden by a card"));
 }
 
