@@ -1,5 +1,6 @@
 # Epilogue of case 0, wrong verdict: the wrong man is accused; グスタフ comes
-# back by himself a week later; the paper mocks the agency. Next: case 2, route.
+# back by himself; the paper mocks the agency. Next: case 2, route.
+# Time: the morning after he comes home; how long he was gone is never counted.
 
 @101
 music 5
@@ -9,11 +10,13 @@ left 1001
 hidecard
 > メアリ：「先生……新聞、見ました？」
 > 『新米探偵、見当違いの大騒ぎ　疑われた店主はまったくの無実』
-left 1002
+left 1601
 > ドール：「……見たよ。僕の推理は、的を外した。」
-> メアリ：「グスタフさん、ゆうべ自分で帰ってきたそうです。一週間ぶりに。」
+right 1611
+> メアリ：「グスタフさん、ゆうべ、ひょっこり自分で帰ってきたそうです。」
 > メアリ：「何があったのか、誰にも話さないって。リサも、もう大丈夫だからって……。」
-> ドール：「疑いをかけられた人には、頭を下げに行かないといけないな。」
+left 1002
+> ドール：「疑いをかけてしまった人には、頭を下げに行かないといけないな。」
 > メアリ：「それと……ビンダー商会からの依頼のお話、よその事務所に決まったそうです。」
 @108
 main 0015
@@ -21,10 +24,11 @@ right 1003
 left 1003
 > 雨が降りはじめた。濡れた石畳の上で、新聞が一枚、風に飛ばされていく。
 > 確かめてから、答えを出す。――その言葉を、ドールは苦い思いで噛みしめた。
+left 1601
 > ドール：「噂に飛びついたのは、僕のほうだったのかもしれない。」
-> メアリ：「先生……次は、きっと。」
+> ドール：「次こそは、霧の向こうの真実を、この手でつかんでみせる。」
 @112
 card blank
 episode 2
 route
-> ドール：「ああ。次こそは、霧の向こうの真実をつかんでみせる。」
+> ドール：「次こそは、霧の向こうの真実を、この手でつかんでみせる。」

@@ -1,4 +1,4 @@
-# Epilogue of case 1, wrong verdict: the deadline passes; the police free エレナ;
+# Epilogue of case 1, wrong verdict: the hand-over fails; the police free エレナ;
 # the agency is not thanked. Next: case 2, route.
 
 @101
@@ -8,10 +8,11 @@ right 1003
 left 1002
 hidecard
 music 8
-> 約束の金曜の夜は、何事もなく過ぎていった。探偵たちの推理は、的を外していた。
+> 指定された受け渡しの夜、犯人は現れなかった。探偵たちの推理は、的を外していた。
 > 翌朝の新聞には、ロイド警部の手柄が大きく載った。貧民街の廃工場から、エレナが救い出されたと。
 > 黒幕はグレイ商会。マントの男は、ただのおとりにすぎなかった――。
 > ルイス・ビンダーからは、短い手紙が一通届いただけだった。礼の言葉は、どこにもなかった。
+left 1601
 > ドール：「……娘さんが無事だった。それだけで、よしとしよう。」
 @106
 clear

@@ -47,18 +47,21 @@ struct Slide {
     const char *caption;
 };
 
+// Series A follows both the agency that carries on and the sign taken down in
+// the rain, so its captions hold for either; series B names no one whom a route
+// to the happy ending may not have met.
 const Slide kSlides[] = {
-    {Tod::Rain, "street", true, "雨の日も、霧の日も、街はいつものように動いていく。"},
-    {Tod::Night, "office", false, "小さな事務所の灯りは、今夜もともっている。"},
-    {Tod::Dusk, "harbour", true, "船は今日も港を出入りし、人々の暮らしは続いていく。"},
+    {Tod::Rain, "street", true, "雨の日も、霧の日も、この街の時は止まらない。"},
+    {Tod::Night, "office", false, "霧の街の片隅で、二人は小さな扉を開けてきた。"},
+    {Tod::Dusk, "harbour", true, "港を出ていく船を、二人はいくつ見送ってきただろう。"},
     {Tod::Dusk, "clocktower", true, "時計台は変わらず、霧の都の時を刻み続ける。"},
     {Tod::Night, "desk", false, "解けた謎も、解けなかった謎も、すべてこの手帳の中に。"},
-    {Tod::Dusk, "", true, "二人の探偵は、今日も次の依頼へと歩き出す。"},
+    {Tod::Dusk, "", true, "この先の道がどこへ続いても、二人は並んで歩いていく。"},
     {Tod::Night, "", true, ""},
     {Tod::Day, "*return", true, "王女は無事に城へ戻り、街は歓声に包まれた。"},
     {Tod::Night, "*fireworks", true, "祝いの花火が、霧の都の夜空を彩る。"},
     {Tod::Day, "*medal", false, "国王は小さな探偵事務所に、心からの感謝を贈った。"},
-    {Tod::Day, "*group", false, "仲間たちと過ごす、にぎやかな日々。"},
+    {Tod::Day, "harbour", true, "戦の影は遠のき、港には今日も穏やかな汽笛が響く。"},
     {Tod::Morning, "*new_morning", true, "新しい朝が、ルーネの街にやってくる。"},
     {Tod::Day, "", true, "そして二人は、次の事件へ。"},
     {Tod::Morning, "", true, ""},
