@@ -36,7 +36,7 @@ BustStyle bustStyleFor(const QString &name, QColor coat, QColor hair)
     }
     if (has("ドール")) { // the detective: long face, level gaze, caped greatcoat
         st.faceW = 0.95; st.faceH = 1.05; st.jaw = 0.42; st.eyeOpen = 0.82; st.iris = QColor(70, 96, 120);
-        st.capeCollar = true; st.browTilt = -0.3;
+        st.capeCollar = true; st.browTilt = -0.3; st.neck = Neck::Cravat; st.tie = QColor(110, 30, 40);
     }
     if (has("メアリ")) { // the assistant: round face, big eyes, bun and ribbon
         st.hairStyle = HairStyle::Bun; st.faceW = 1.02; st.faceH = 0.95; st.jaw = 0.55; st.eyeScale = 1.22;
@@ -56,7 +56,7 @@ BustStyle bustStyleFor(const QString &name, QColor coat, QColor hair)
         st.accent = QColor(120, 170, 90); st.necklace = true; st.faceH = 1.02;
     }
     if (has("マルコ")) { st.hat = Hat::Cap; st.beard = true; st.scar = true; st.faceW = 1.1; st.jaw = 0.7; st.eyeOpen = 0.8;
-        st.skin = QColor(206, 160, 124); st.browW = 1.3; }
+        st.skin = QColor(206, 160, 124); st.browW = 1.3; st.neck = Neck::Open; }
     if (has("リサ")) { st.ribbon = true; st.accent = QColor(220, 140, 60); st.jaw = 0.5; st.eyeScale = 1.18;
         st.iris = QColor(110, 70, 40); }
     if (has("ガラ")) { st.hairStyle = HairStyle::Wild; st.scarf = true; st.eyeOpen = 0.78; st.browTilt = 0.8;
@@ -68,33 +68,33 @@ BustStyle bustStyleFor(const QString &name, QColor coat, QColor hair)
     if (has("グスタフ")) { st.old = true; st.moustache = true; st.hairStyle = HairStyle::Bald; st.faceW = 1.14; st.jaw = 0.72;
         st.eyeOpen = 0.75; st.glasses = true; }
     if (has("ロイド")) { st.moustache = true; st.hat = Hat::Bowler; st.faceW = 1.08; st.jaw = 0.75; st.browW = 1.5;
-        st.eyeOpen = 0.8; st.stubble = true; }
+        st.eyeOpen = 0.8; st.stubble = true; st.tie = QColor(60, 64, 70); }
     if (has("ハンス")) { st.apron = true; st.hairStyle = HairStyle::Wild; st.faceW = 1.12; st.jaw = 0.68; st.sideburns = true;
-        st.eyeScale = 0.9; }
-    if (has("ルイス")) { st.moustache = true; st.old = true; st.sideburns = true; st.highCollar = true; st.faceH = 1.04; }
+        st.eyeScale = 0.9; st.neck = Neck::Open; }
+    if (has("ルイス")) { st.moustache = true; st.old = true; st.sideburns = true; st.highCollar = true; st.faceH = 1.04; st.neck = Neck::Cravat; st.tie = QColor(200, 190, 170); }
     if (has("スミス")) { st.beard = true; st.old = true; st.apron = true; st.hairStyle = HairStyle::Bald; st.faceW = 1.08;
-        st.browW = 1.4; }
+        st.browW = 1.4; st.neck = Neck::Open; }
     if (has("ヴィクトル")) { st.moustache = true; st.hat = Hat::Top; st.faceH = 1.08; st.faceW = 0.92; st.jaw = 0.28;
-        st.eyeOpen = 0.7; st.browTilt = 0.7; st.iris = QColor(90, 70, 40); }
+        st.eyeOpen = 0.7; st.browTilt = 0.7; st.iris = QColor(90, 70, 40); st.neck = Neck::Bow; st.tie = QColor(20, 20, 24); }
     if (has("宰相")) { st.glasses = true; st.old = true; st.faceW = 0.9; st.faceH = 1.1; st.jaw = 0.34; st.highCollar = true;
-        st.sash = true; st.accent = QColor(40, 60, 120); }
+        st.sash = true; st.accent = QColor(40, 60, 120); st.neck = Neck::Cravat; st.tie = QColor(240, 238, 230); }
     if (has("王女")) { st.hat = Hat::Tiara; st.eyeScale = 1.25; st.iris = QColor(60, 100, 180); st.necklace = true;
         st.earrings = true; }
     if (has("将軍")) { st.uniform = true; st.epaulettes = true; st.moustache = true; st.old = true; st.faceW = 1.1;
         st.jaw = 0.8; st.browW = 1.6; st.sash = true; st.accent = QColor(30, 60, 140); st.scar = true; }
     if (has("ベルトラン")) { st.goatee = true; st.sash = true; st.accent = QColor(30, 110, 90); st.eyeOpen = 0.72;
-        st.browTilt = 0.6; st.faceH = 1.06; st.jaw = 0.3; st.highCollar = true; }
+        st.browTilt = 0.6; st.faceH = 1.06; st.jaw = 0.3; st.highCollar = true; st.neck = Neck::Bow; st.tie = QColor(150, 30, 40); }
     if (has("国王")) { st.hat = Hat::Crown; st.beard = true; st.old = true; st.faceW = 1.04; st.eyeOpen = 0.85; }
     if (has("侍従長")) { st.old = true; st.hairStyle = HairStyle::Bald; st.moustache = true; st.faceH = 1.1; st.faceW = 0.9;
-        st.eyeOpen = 0.65; st.jaw = 0.35; st.highCollar = true; }
+        st.eyeOpen = 0.65; st.jaw = 0.35; st.highCollar = true; st.neck = Neck::Bow; st.tie = QColor(246, 244, 240); }
     if (has("オルロフ")) { st.monocle = true; st.goatee = true; st.faceH = 1.06; st.jaw = 0.32; st.eyeOpen = 0.75;
-        st.browTilt = 0.5; st.iris = QColor(80, 110, 130); }
+        st.browTilt = 0.5; st.iris = QColor(80, 110, 130); st.neck = Neck::Bow; st.tie = QColor(16, 16, 20); }
     if (has("ザック")) { st.hat = Hat::Cap; st.stubble = true; st.sideburns = true; st.eyeOpen = 0.7; st.browTilt = 0.9;
-        st.faceW = 1.04; st.scarf = true; st.accent = QColor(120, 110, 60); }
+        st.faceW = 1.04; st.scarf = true; st.accent = QColor(120, 110, 60); st.neck = Neck::Open; }
     if (has("トビー")) { st.hairStyle = HairStyle::Wild; st.freckles = true; st.eyeScale = 1.15; st.browTilt = -0.8;
-        st.faceW = 0.96; st.scarf = true; st.accent = QColor(90, 110, 150); }
+        st.faceW = 0.96; st.scarf = true; st.accent = QColor(90, 110, 150); st.neck = Neck::Open; }
     if (has("少年")) { st.child = true; st.hat = Hat::Cap; st.freckles = true; st.eyeScale = 1.3; st.jaw = 0.55;
-        st.plaster = true; st.coat = QColor(110, 92, 66); }
+        st.plaster = true; st.coat = QColor(110, 92, 66); st.neck = Neck::Open; }
     return st;
 }
 
@@ -299,6 +299,18 @@ static void face(QPainter &p, QPointF hc, const BustStyle &st, Mood mood)
         mu.quadTo(m + QPointF(3, -1.2), m);
         p.fillPath(mu, shade(st.hair, 0.9));
     }
+    if (st.sideburns) {
+        p.setPen(Qt::NoPen);
+        for (int sgn : {-1, 1}) {
+            QPainterPath sb;
+            sb.moveTo(hc + QPointF(sgn * 17.5, -2));
+            sb.lineTo(hc + QPointF(sgn * 14.5, -2));
+            sb.quadTo(hc + QPointF(sgn * 13.5, 6), hc + QPointF(sgn * 14.5, 11));
+            sb.lineTo(hc + QPointF(sgn * 17, 9));
+            sb.closeSubpath();
+            p.fillPath(sb, shade(st.hair, 0.9));
+        }
+    }
     if (st.stubble) {
         p.setPen(Qt::NoPen);
         p.setBrush(alpha(shade(st.hair, 0.8), 70));
@@ -449,12 +461,47 @@ void bust(QPainter &p, const QRectF &r, const BustStyle &st0, Mood mood)
                   << QPointF(hc.x(), sy + 26) << QPointF(hc.x() - 5, sy + 22);
             p.setBrush(QColor(238, 234, 226));
             p.drawPolygon(shirt);
-            // cravat or tie
-            QPolygonF tie;
-            tie << QPointF(hc.x() - 3, sy - 1) << QPointF(hc.x() + 3, sy - 1) << QPointF(hc.x() + 2.5, sy + 18)
-                << QPointF(hc.x(), sy + 22) << QPointF(hc.x() - 2.5, sy + 18);
-            p.setBrush(mix(shade(coat, 0.5), QColor(120, 30, 40), 0.5));
-            p.drawPolygon(tie);
+            // what each wears at the neck
+            const QColor tieCol = st.tie.isValid() ? st.tie : mix(shade(coat, 0.5), QColor(120, 30, 40), 0.5);
+            switch (st.neck) {
+            case Neck::Tie: {
+                QPolygonF tie;
+                tie << QPointF(hc.x() - 3, sy - 1) << QPointF(hc.x() + 3, sy - 1) << QPointF(hc.x() + 2.5, sy + 18)
+                    << QPointF(hc.x(), sy + 22) << QPointF(hc.x() - 2.5, sy + 18);
+                p.setBrush(tieCol);
+                p.drawPolygon(tie);
+                break;
+            }
+            case Neck::Bow:
+                p.setBrush(tieCol);
+                for (int sgn : {-1, 1}) {
+                    QPolygonF wing;
+                    wing << QPointF(hc.x(), sy - 1) << QPointF(hc.x() + sgn * 6, sy - 4) << QPointF(hc.x() + sgn * 6, sy + 2);
+                    p.drawPolygon(wing);
+                }
+                p.drawEllipse(QPointF(hc.x(), sy - 1), 1.5, 1.5);
+                break;
+            case Neck::Cravat: {
+                QPainterPath cv;
+                cv.moveTo(hc.x() - 5, sy - 3);
+                cv.cubicTo(QPointF(hc.x() - 8, sy + 6), QPointF(hc.x() - 3, sy + 14), QPointF(hc.x(), sy + 15));
+                cv.cubicTo(QPointF(hc.x() + 3, sy + 14), QPointF(hc.x() + 8, sy + 6), QPointF(hc.x() + 5, sy - 3));
+                cv.closeSubpath();
+                p.setBrush(tieCol);
+                p.drawPath(cv);
+                p.setBrush(QColor(226, 196, 100));
+                p.drawEllipse(QPointF(hc.x(), sy + 5), 1.3, 1.3);
+                break;
+            }
+            case Neck::Open: {
+                // collar open at the throat, no tie
+                QPolygonF v;
+                v << QPointF(hc.x() - 5, sy - 5) << QPointF(hc.x() + 5, sy - 5) << QPointF(hc.x(), sy + 8);
+                p.setBrush(shade(skin, 0.92));
+                p.drawPolygon(v);
+                break;
+            }
+            }
             // lapels
             p.setBrush(shade(coat, 1.2));
             QPolygonF lapL, lapR;

@@ -228,6 +228,7 @@ Fig character(const QString &who); // the cast as full figures (dor, mary, rose,
 
 enum class Mood { Normal, Thinking, Smile, Worried, Angry, Hooded, Silhouette, Crying };
 Mood parseMood(const QString &s);
+enum class Neck { Tie, Bow, Cravat, Open };
 struct BustStyle {
     QColor coat, hair, skin{236, 200, 172};
     QColor iris{60, 44, 36};
@@ -248,6 +249,8 @@ struct BustStyle {
     bool ribbon = false, flower = false, earrings = false, necklace = false, sash = false, suit = false;
     bool highCollar = false;
     QColor accent{170, 40, 50}; // ribbon, flower, sash
+    Neck neck = Neck::Tie;
+    QColor tie;                 // invalid: a shade of the coat
 };
 BustStyle bustStyleFor(const QString &name, QColor coat, QColor hair);
 // A head-and-shoulders bust filling r (portrait framing).
