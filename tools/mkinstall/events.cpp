@@ -638,11 +638,12 @@ const QHash<QString, Motif> &motifs()
              // indigo dye on its edge
              p.setPen(Qt::NoPen);
              for (int k = 0; k < 3; ++k) {
-                 QRadialGradient st(QPointF(W * 0.2 - k * 9, H * 0.2 + k * 7), 16 - k * 3);
+                 const QPointF at(-W * 0.225 + k * 7, H * 0.02 + k * 9);
+                 QRadialGradient st(at, 16 - k * 3);
                  st.setColorAt(0, QColor(40, 60, 150, 170));
                  st.setColorAt(1, QColor(40, 60, 150, 0));
                  p.setBrush(st);
-                 p.drawEllipse(QPointF(W * 0.2 - k * 9, H * 0.2 + k * 7), 16 - k * 3, 13 - k * 2);
+                 p.drawEllipse(at, 16 - k * 3, 13 - k * 2);
              }
              const QString msg = QStringLiteral("取引は今夜に早める。零時、金を持ってひとりで時計台へ来い");
              const QString noLineStart = QStringLiteral("。、」");
