@@ -283,7 +283,7 @@ const QHash<QString, Motif> &motifs()
 {
     static const QHash<QString, Motif> m = {
         {"city_dawn", {Tod::Morning, "", true, [](Ctx &c) { panorama(c, false); }}},
-        {"sign", {Tod::Morning, "office_ext", true, [](Ctx &c) {
+        {"sign", {Tod::Morning, "office_ext_open", true, [](Ctx &c) {
              put(c, arms(facing(F("dor"), -1), 0.3, 2.3), W * 0.56, H * 0.99, H * 0.58);
              put(c, arms(facing(F("mary"), -1), 2.6, 2.5), W * 0.74, H * 0.99, H * 0.5);
              confetti(c, 60, 0, H * 0.8);

@@ -555,7 +555,7 @@ void roadView(Ctx &c)
     fence(c, W * 0.6, W, H * 0.86, H * 0.06, QColor(90, 70, 50));
 }
 
-void officeExt(Ctx &c, const QString &sign)
+void officeExt(Ctx &c, const QString &sign, bool signUp)
 {
     const double H = c.H, W = c.W;
     facade(c, QRectF(-W * 0.05, H * 0.1, W * 0.26, H * 0.78), QColor(140, 130, 118), Roof::Mansard, 4, 2, false, true,
@@ -565,21 +565,49 @@ void officeExt(Ctx &c, const QString &sign)
     facade(c, m, QColor(160, 84, 60), Roof::Mansard, 3, 3, true);
     cobbles(c, QRectF(0, H * 0.88, W, H * 0.12), QColor(120, 116, 110));
     QPainter &p = *c.p;
-    // the empty bracket waits for the sign, which still leans against the
-    // wall beside the door on the opening morning
+    // the bracket over the door; on the opening morning the sign still leans
+    // against the wall beside the door under its cloth, and goes up later
     p.setPen(QPen(QColor(30, 30, 30), 2));
     p.drawLine(QPointF(m.left() + m.width() * 0.1, H * 0.56), QPointF(m.left() - W * 0.01, H * 0.56));
     p.drawLine(QPointF(m.left() + m.width() * 0.02, H * 0.56), QPointF(m.left() + m.width() * 0.08, H * 0.52));
-    const QRectF sg(-W * 0.1, -H * 0.09, W * 0.2, H * 0.09);
-    p.save();
-    p.translate(m.center().x() - W * 0.17, H * 0.885);
-    p.rotate(-8);
-    p.fillRect(QRectF(sg.left() + 4, sg.bottom() - 2, sg.width() - 4, 4), QColor(0, 0, 0, 90));
-    p.setBrush(QColor(40, 50, 70));
-    p.setPen(QPen(QColor(200, 170, 90), 2));
-    p.drawRoundedRect(sg, 4, 4);
-    textFx(p, sg, Qt::AlignCenter, sign, mincho(H * 0.034, true), QColor(240, 220, 150), QColor(0, 0, 0, 160), 1);
-    p.restore();
+    if (signUp) {
+        const QRectF sg(m.left() + m.width() * 0.02, H * 0.575, W * 0.2, H * 0.09);
+        p.drawLine(QPointF(sg.left() + 6, H * 0.56), QPointF(sg.left() + 6, sg.top()));
+        p.drawLine(QPointF(sg.right() - 6, H * 0.56), QPointF(sg.right() - 6, sg.top()));
+        p.setBrush(QColor(40, 50, 70));
+        p.setPen(QPen(QColor(200, 170, 90), 2));
+        p.drawRoundedRect(sg, 4, 4);
+        textFx(p, sg, Qt::AlignCenter, sign, mincho(H * 0.034, true), QColor(240, 220, 150), QColor(0, 0, 0, 160), 1);
+    } else {
+        const QRectF sg(-W * 0.1, -H * 0.09, W * 0.2, H * 0.09);
+        p.save();
+        p.translate(m.center().x() - W * 0.17, H * 0.885);
+        p.rotate(-8);
+        p.fillRect(QRectF(sg.left() + 4, sg.bottom() - 2, sg.width() - 4, 4), QColor(0, 0, 0, 90));
+        p.setBrush(QColor(40, 50, 70));
+        p.setPen(QPen(QColor(200, 170, 90), 2));
+        p.drawRoundedRect(sg, 4, 4);
+        // a cloth thrown over it, the gilt edge showing at one corner
+        QPainterPath cloth;
+        cloth.moveTo(sg.left() - 3, sg.top() + 2);
+        cloth.cubicTo(QPointF(sg.left() + sg.width() * 0.3, sg.top() - 6), QPointF(sg.left() + sg.width() * 0.6, sg.top() - 2),
+                      QPointF(sg.right() - sg.width() * 0.18, sg.top() - 3));
+        cloth.lineTo(sg.right() - sg.width() * 0.22, sg.bottom() + 2);
+        cloth.cubicTo(QPointF(sg.center().x(), sg.bottom() + 5), QPointF(sg.left() + 10, sg.bottom() + 1),
+                      QPointF(sg.left() - 4, sg.bottom() + 3));
+        cloth.closeSubpath();
+        QLinearGradient cg(sg.topLeft(), sg.bottomRight());
+        cg.setColorAt(0, QColor(226, 218, 200));
+        cg.setColorAt(1, QColor(170, 160, 140));
+        p.setPen(QPen(QColor(120, 110, 96), 1));
+        p.setBrush(cg);
+        p.drawPath(cloth);
+        p.setPen(QPen(QColor(150, 140, 122), 0.8));
+        for (int i = 1; i < 4; ++i)
+            p.drawLine(QPointF(sg.left() + i * sg.width() * 0.18, sg.top() + 2),
+                       QPointF(sg.left() + i * sg.width() * 0.2 + 4, sg.bottom()));
+        p.restore();
+    }
     // brass plate by the door and steps
     p.fillRect(QRectF(m.center().x() + m.width() * 0.14, H * 0.72, W * 0.04, H * 0.04), QColor(200, 170, 90));
     p.fillRect(QRectF(m.center().x() - W * 0.08, H * 0.88, W * 0.16, H * 0.015), QColor(150, 144, 136));
@@ -957,7 +985,8 @@ void sceneBackdrop(Ctx &c, const QString &kind)
 {
     if (interiorBackdrop(c, kind))
         return;
-    if (kind == "office_ext") officeExt(c, QStringLiteral("ドール探偵事務所"));
+    if (kind == "office_ext") officeExt(c, QStringLiteral("ドール探偵事務所"), false);
+    else if (kind == "office_ext_open") officeExt(c, QStringLiteral("ドール探偵事務所"), true);
     else if (kind == "station") station(c);
     else if (kind == "street") streetPerspective(c, 1.0, QColor(180, 160, 130), true, false);
     else if (kind == "harbour") harbour(c, false);
