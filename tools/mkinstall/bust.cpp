@@ -27,27 +27,74 @@ BustStyle bustStyleFor(const QString &name, QColor coat, QColor hair)
     st.hair = hair;
     auto has = [&](const char *s) { return name.contains(QString::fromUtf8(s)); };
     st.female = has("メアリ") || has("ローズ") || has("ドナ") || has("レシーナ") || has("リサ") || has("ガラ") ||
-                has("王女") || has("エレナ");
+                has("王女") || has("エレナ") || has("ニナ");
     st.hairStyle = st.female ? HairStyle::Long : HairStyle::Short;
-    if (has("メアリ")) st.hairStyle = HairStyle::Bun;
-    if (has("ドナ")) st.hairStyle = HairStyle::Bun;
-    if (has("ガラ")) { st.hairStyle = HairStyle::Wild; st.scarf = true; }
-    if (has("エレナ")) st.child = true;
-    if (has("王女")) st.hat = Hat::Tiara;
-    if (has("ドール")) st.scarf = false;
-    if (has("マルコ")) { st.hat = Hat::Cap; st.beard = true; }
-    if (has("グスタフ")) { st.old = true; st.moustache = true; st.hairStyle = HairStyle::Bald; }
-    if (has("ロイド")) { st.moustache = true; st.hat = Hat::Bowler; }
-    if (has("ハンス")) { st.apron = true; st.hairStyle = HairStyle::Wild; }
-    if (has("ルイス")) { st.moustache = true; st.old = true; }
-    if (has("スミス")) { st.beard = true; st.old = true; st.apron = true; }
-    if (has("ヴィクトル")) { st.moustache = true; }
-    if (has("宰相")) { st.glasses = true; st.old = true; }
-    if (has("将軍")) { st.uniform = true; st.epaulettes = true; st.moustache = true; st.old = true; }
-    if (has("ベルトラン")) { st.uniform = false; }
-    if (has("国王")) { st.hat = Hat::Crown; st.beard = true; st.old = true; }
-    if (has("侍従長")) { st.old = true; st.hairStyle = HairStyle::Bald; st.moustache = true; }
-    if (has("？？？")) st.hat = Hat::Bowler;
+    if (st.female) {
+        st.eyeScale = 1.12;
+        st.jaw = 0.4;
+        st.browW = 0.8;
+    }
+    if (has("ドール")) { // the detective: long face, level gaze, caped greatcoat
+        st.faceW = 0.95; st.faceH = 1.05; st.jaw = 0.42; st.eyeOpen = 0.82; st.iris = QColor(70, 96, 120);
+        st.capeCollar = true; st.browTilt = -0.3; st.neck = Neck::Cravat; st.tie = QColor(110, 30, 40);
+    }
+    if (has("メアリ")) { // the assistant: round face, big eyes, bun and ribbon
+        st.hairStyle = HairStyle::Bun; st.faceW = 1.02; st.faceH = 0.95; st.jaw = 0.55; st.eyeScale = 1.22;
+        st.iris = QColor(60, 120, 80); st.freckles = true; st.maidCollar = true; st.ribbon = true;
+        st.accent = QColor(60, 90, 160);
+    }
+    if (has("ローズ")) { // the singer: elegant, a rose in her hair
+        st.faceH = 1.04; st.jaw = 0.36; st.eyeOpen = 0.85; st.iris = QColor(70, 70, 140); st.flower = true;
+        st.earrings = true; st.necklace = true; st.accent = QColor(200, 30, 50);
+    }
+    if (has("ドナ")) { // the rich agency's owner: sharp and businesslike
+        st.hairStyle = HairStyle::Bun; st.faceW = 0.96; st.jaw = 0.34; st.eyeOpen = 0.78; st.browTilt = 0.9;
+        st.browW = 1.0; st.iris = QColor(110, 80, 40); st.suit = true; st.earrings = true;
+    }
+    if (has("レシーナ")) { // the herbalist: gentle, silver hair, a sprig of herbs
+        st.eyeOpen = 0.9; st.browTilt = -0.6; st.iris = QColor(70, 130, 90); st.flower = true;
+        st.accent = QColor(120, 170, 90); st.necklace = true; st.faceH = 1.02;
+    }
+    if (has("マルコ")) { st.hat = Hat::Cap; st.beard = true; st.scar = true; st.faceW = 1.1; st.jaw = 0.7; st.eyeOpen = 0.8;
+        st.skin = QColor(206, 160, 124); st.browW = 1.3; st.neck = Neck::Open; }
+    if (has("リサ")) { st.ribbon = true; st.accent = QColor(220, 140, 60); st.jaw = 0.5; st.eyeScale = 1.18;
+        st.iris = QColor(110, 70, 40); }
+    if (has("ガラ")) { st.hairStyle = HairStyle::Wild; st.scarf = true; st.eyeOpen = 0.78; st.browTilt = 0.8;
+        st.plaster = true; st.skin = QColor(222, 180, 146); st.iris = QColor(80, 60, 40); st.faceW = 0.94; }
+    if (has("エレナ")) { st.child = true; st.ribbon = true; st.accent = QColor(240, 240, 250); st.eyeScale = 1.25;
+        st.iris = QColor(70, 110, 170); st.necklace = true; }
+    if (has("ニナ")) { st.hairStyle = HairStyle::Bun; st.maidCap = true; st.maidCollar = true; st.freckles = true;
+        st.eyeOpen = 0.92; st.browTilt = -0.4; st.coat = QColor(40, 40, 52); }
+    if (has("グスタフ")) { st.old = true; st.moustache = true; st.hairStyle = HairStyle::Bald; st.faceW = 1.14; st.jaw = 0.72;
+        st.eyeOpen = 0.75; st.glasses = true; }
+    if (has("ロイド")) { st.moustache = true; st.hat = Hat::Bowler; st.faceW = 1.08; st.jaw = 0.75; st.browW = 1.5;
+        st.eyeOpen = 0.8; st.stubble = true; st.tie = QColor(60, 64, 70); }
+    if (has("ハンス")) { st.apron = true; st.hairStyle = HairStyle::Wild; st.faceW = 1.12; st.jaw = 0.68; st.sideburns = true;
+        st.eyeScale = 0.9; st.neck = Neck::Open; }
+    if (has("ルイス")) { st.moustache = true; st.old = true; st.sideburns = true; st.highCollar = true; st.faceH = 1.04; st.neck = Neck::Cravat; st.tie = QColor(200, 190, 170); }
+    if (has("スミス")) { st.beard = true; st.old = true; st.apron = true; st.hairStyle = HairStyle::Bald; st.faceW = 1.08;
+        st.browW = 1.4; st.neck = Neck::Open; }
+    if (has("ヴィクトル")) { st.moustache = true; st.hat = Hat::Top; st.faceH = 1.08; st.faceW = 0.92; st.jaw = 0.28;
+        st.eyeOpen = 0.7; st.browTilt = 0.7; st.iris = QColor(90, 70, 40); st.neck = Neck::Bow; st.tie = QColor(20, 20, 24); }
+    if (has("宰相")) { st.glasses = true; st.old = true; st.faceW = 0.9; st.faceH = 1.1; st.jaw = 0.34; st.highCollar = true;
+        st.sash = true; st.accent = QColor(40, 60, 120); st.neck = Neck::Cravat; st.tie = QColor(240, 238, 230); }
+    if (has("王女")) { st.hat = Hat::Tiara; st.eyeScale = 1.25; st.iris = QColor(60, 100, 180); st.necklace = true;
+        st.earrings = true; }
+    if (has("将軍")) { st.uniform = true; st.epaulettes = true; st.moustache = true; st.old = true; st.faceW = 1.1;
+        st.jaw = 0.8; st.browW = 1.6; st.sash = true; st.accent = QColor(30, 60, 140); st.scar = true; }
+    if (has("ベルトラン")) { st.goatee = true; st.sash = true; st.accent = QColor(30, 110, 90); st.eyeOpen = 0.72;
+        st.browTilt = 0.6; st.faceH = 1.06; st.jaw = 0.3; st.highCollar = true; st.neck = Neck::Bow; st.tie = QColor(150, 30, 40); }
+    if (has("国王")) { st.hat = Hat::Crown; st.beard = true; st.old = true; st.faceW = 1.04; st.eyeOpen = 0.85; }
+    if (has("侍従長")) { st.old = true; st.hairStyle = HairStyle::Bald; st.moustache = true; st.faceH = 1.1; st.faceW = 0.9;
+        st.eyeOpen = 0.65; st.jaw = 0.35; st.highCollar = true; st.neck = Neck::Bow; st.tie = QColor(246, 244, 240); }
+    if (has("オルロフ")) { st.monocle = true; st.goatee = true; st.faceH = 1.06; st.jaw = 0.32; st.eyeOpen = 0.75;
+        st.browTilt = 0.5; st.iris = QColor(80, 110, 130); st.neck = Neck::Bow; st.tie = QColor(16, 16, 20); }
+    if (has("ザック")) { st.hat = Hat::Cap; st.stubble = true; st.sideburns = true; st.eyeOpen = 0.7; st.browTilt = 0.9;
+        st.faceW = 1.04; st.scarf = true; st.accent = QColor(120, 110, 60); st.neck = Neck::Open; }
+    if (has("トビー")) { st.hairStyle = HairStyle::Wild; st.freckles = true; st.eyeScale = 1.15; st.browTilt = -0.8;
+        st.faceW = 0.96; st.scarf = true; st.accent = QColor(90, 110, 150); st.neck = Neck::Open; }
+    if (has("少年")) { st.child = true; st.hat = Hat::Cap; st.freckles = true; st.eyeScale = 1.3; st.jaw = 0.55;
+        st.plaster = true; st.coat = QColor(110, 92, 66); st.neck = Neck::Open; }
     return st;
 }
 
@@ -56,13 +103,13 @@ static void face(QPainter &p, QPointF hc, const BustStyle &st, Mood mood)
     const QColor ink(40, 28, 24);
     const double ey = hc.y() + 1.5, ex = 7.6;
     const double lookX = mood == Mood::Thinking ? 1.1 : 0, lookY = mood == Mood::Thinking ? -0.6 : 0;
-    const QColor iris = st.female ? shade(st.hair, 0.55) : QColor(60, 44, 36);
+    const QColor iris = st.iris;
     // eyes
     for (int s : {-1, 1}) {
         const QPointF e(hc.x() + s * ex, ey);
         p.save();
         p.translate(e);
-        p.scale(1.2, 1.2);
+        p.scale(1.2 * st.eyeScale, 1.2 * st.eyeScale);
         p.translate(-e);
         struct Restore { QPainter &p; ~Restore() { p.restore(); } } restore{p};
         if (mood == Mood::Smile) {
@@ -74,7 +121,7 @@ static void face(QPainter &p, QPointF hc, const BustStyle &st, Mood mood)
             p.drawPath(a);
             continue;
         }
-        const double open = mood == Mood::Angry ? 0.75 : (mood == Mood::Crying ? 0.7 : 1.0);
+        const double open = st.eyeOpen * (mood == Mood::Angry ? 0.75 : (mood == Mood::Crying ? 0.7 : 1.0));
         QPainterPath white;
         white.moveTo(e + QPointF(-3.6, 0));
         white.quadTo(e + QPointF(0, -3.0 * open), e + QPointF(3.6, 0));
@@ -112,11 +159,13 @@ static void face(QPainter &p, QPointF hc, const BustStyle &st, Mood mood)
         case Mood::Smile: inner = -0.6; outer = -0.4; break;
         default: break;
         }
+        inner += st.browTilt;
+        outer -= st.browTilt * 0.5;
         const QPointF in(bx - s * 3.6, by + inner), out(bx + s * 3.8, by + outer + 0.6);
         QPainterPath br;
         br.moveTo(in);
         br.quadTo(QPointF(bx, by - 1.2 + (inner + outer) / 2), out);
-        p.setPen(QPen(shade(st.hair, 0.7), st.female ? 1.0 : 1.7, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(shade(st.hair, 0.7), (st.female ? 1.0 : 1.7) * st.browW, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(br);
     }
     // nose
@@ -233,6 +282,79 @@ static void face(QPainter &p, QPointF hc, const BustStyle &st, Mood mood)
         mu.cubicTo(c + QPointF(6, 0), c + QPointF(3, -1.5), c);
         p.fillPath(mu, shade(st.hair, 0.9));
     }
+    if (st.goatee) {
+        QPainterPath g;
+        const QPointF c = hc + QPointF(0.3, 16.5);
+        g.moveTo(c + QPointF(-3, 0));
+        g.quadTo(c + QPointF(0, 1.2), c + QPointF(3, 0));
+        g.quadTo(c + QPointF(2, 5), c + QPointF(0, 8));
+        g.quadTo(c + QPointF(-2, 5), c + QPointF(-3, 0));
+        p.fillPath(g, shade(st.hair, 0.9));
+        QPainterPath mu;
+        const QPointF m = hc + QPointF(0.3, 11.6);
+        mu.moveTo(m);
+        mu.quadTo(m + QPointF(-3, -1.2), m + QPointF(-5.5, 1.2));
+        mu.quadTo(m + QPointF(-3, 0.6), m);
+        mu.quadTo(m + QPointF(3, 0.6), m + QPointF(5.5, 1.2));
+        mu.quadTo(m + QPointF(3, -1.2), m);
+        p.fillPath(mu, shade(st.hair, 0.9));
+    }
+    if (st.sideburns) {
+        p.setPen(Qt::NoPen);
+        for (int sgn : {-1, 1}) {
+            QPainterPath sb;
+            sb.moveTo(hc + QPointF(sgn * 17.5, -2));
+            sb.lineTo(hc + QPointF(sgn * 14.5, -2));
+            sb.quadTo(hc + QPointF(sgn * 13.5, 6), hc + QPointF(sgn * 14.5, 11));
+            sb.lineTo(hc + QPointF(sgn * 17, 9));
+            sb.closeSubpath();
+            p.fillPath(sb, shade(st.hair, 0.9));
+        }
+    }
+    if (st.stubble) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(alpha(shade(st.hair, 0.8), 70));
+        QPainterPath sb;
+        sb.moveTo(hc + QPointF(-14, 8));
+        sb.cubicTo(hc + QPointF(-12, 20), hc + QPointF(12, 20), hc + QPointF(14, 8));
+        sb.cubicTo(hc + QPointF(8, 13), hc + QPointF(-8, 13), hc + QPointF(-14, 8));
+        p.drawPath(sb);
+    }
+    if (st.freckles) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(170, 100, 70, 150));
+        for (int s : {-1, 1})
+            for (int i = 0; i < 4; ++i)
+                p.drawEllipse(hc + QPointF(s * (7.5 + (i % 2) * 2.4 + i * 0.6), 6.4 + (i / 2) * 1.6 + (i % 2) * 0.6), 0.45, 0.45);
+    }
+    if (st.scar) {
+        p.setPen(QPen(QColor(150, 80, 70, 190), 0.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(hc + QPointF(10.5, -2.5), hc + QPointF(13.5, 6));
+        for (int i = 0; i < 3; ++i) {
+            const QPointF a = hc + QPointF(10.5 + i * 1.1, -1 + i * 2.8);
+            p.drawLine(a + QPointF(-1, 0.4), a + QPointF(1, -0.4));
+        }
+    }
+    if (st.plaster) {
+        p.save();
+        p.translate(hc + QPointF(-11, 9));
+        p.rotate(-25);
+        p.setPen(QPen(QColor(190, 160, 120), 0.4));
+        p.setBrush(QColor(236, 214, 176));
+        p.drawRect(QRectF(-3, -1.2, 6, 2.4));
+        p.restore();
+    }
+    if (st.monocle) {
+        p.setPen(QPen(QColor(200, 170, 80), 0.8));
+        p.setBrush(QColor(230, 240, 255, 40));
+        p.drawEllipse(QPointF(hc.x() + ex, ey), 4.6, 4.6);
+        p.setBrush(Qt::NoBrush);
+        QPainterPath chain;
+        chain.moveTo(hc.x() + ex + 4.2, ey + 1.8);
+        chain.cubicTo(hc + QPointF(ex + 8, 12), hc + QPointF(ex + 6, 22), hc + QPointF(ex + 9, 30));
+        p.setPen(QPen(QColor(200, 170, 80, 200), 0.5));
+        p.drawPath(chain);
+    }
 }
 
 void bust(QPainter &p, const QRectF &r, const BustStyle &st0, Mood mood)
@@ -246,7 +368,7 @@ void bust(QPainter &p, const QRectF &r, const BustStyle &st0, Mood mood)
     p.scale(r.width() / 110.0, r.height() / 130.0);
     const double kid = st.child ? 0.88 : 1.0;
     const QPointF hc(55, st.child ? 58 : 54);
-    const double hw = 21.0 * kid, hh = 25.5 * kid;
+    const double hw = 21.0 * kid * st.faceW, hh = 25.5 * kid * st.faceH;
     QColor skin = st.skin, coat = st.coat, hair = st.hair;
     if (sil) {
         skin = coat = hair = QColor(14, 14, 20);
@@ -308,7 +430,7 @@ void bust(QPainter &p, const QRectF &r, const BustStyle &st0, Mood mood)
     p.setBrush(ng);
     p.drawRect(QRectF(hc.x() - 8 * kid, hc.y() + hh * 0.6, 16 * kid, sy - hc.y() - hh * 0.6 + 2));
     if (!sil && !hooded) {
-        if (st.female) {
+        if (st.female && !st.suit) {
             QPainterPath nl;
             nl.moveTo(hc.x() - 18, sy + 1);
             nl.quadTo(QPointF(hc.x(), sy + 18), QPointF(hc.x() + 18, sy + 1));
@@ -339,12 +461,47 @@ void bust(QPainter &p, const QRectF &r, const BustStyle &st0, Mood mood)
                   << QPointF(hc.x(), sy + 26) << QPointF(hc.x() - 5, sy + 22);
             p.setBrush(QColor(238, 234, 226));
             p.drawPolygon(shirt);
-            // cravat or tie
-            QPolygonF tie;
-            tie << QPointF(hc.x() - 3, sy - 1) << QPointF(hc.x() + 3, sy - 1) << QPointF(hc.x() + 2.5, sy + 18)
-                << QPointF(hc.x(), sy + 22) << QPointF(hc.x() - 2.5, sy + 18);
-            p.setBrush(mix(shade(coat, 0.5), QColor(120, 30, 40), 0.5));
-            p.drawPolygon(tie);
+            // what each wears at the neck
+            const QColor tieCol = st.tie.isValid() ? st.tie : mix(shade(coat, 0.5), QColor(120, 30, 40), 0.5);
+            switch (st.neck) {
+            case Neck::Tie: {
+                QPolygonF tie;
+                tie << QPointF(hc.x() - 3, sy - 1) << QPointF(hc.x() + 3, sy - 1) << QPointF(hc.x() + 2.5, sy + 18)
+                    << QPointF(hc.x(), sy + 22) << QPointF(hc.x() - 2.5, sy + 18);
+                p.setBrush(tieCol);
+                p.drawPolygon(tie);
+                break;
+            }
+            case Neck::Bow:
+                p.setBrush(tieCol);
+                for (int sgn : {-1, 1}) {
+                    QPolygonF wing;
+                    wing << QPointF(hc.x(), sy - 1) << QPointF(hc.x() + sgn * 6, sy - 4) << QPointF(hc.x() + sgn * 6, sy + 2);
+                    p.drawPolygon(wing);
+                }
+                p.drawEllipse(QPointF(hc.x(), sy - 1), 1.5, 1.5);
+                break;
+            case Neck::Cravat: {
+                QPainterPath cv;
+                cv.moveTo(hc.x() - 5, sy - 3);
+                cv.cubicTo(QPointF(hc.x() - 8, sy + 6), QPointF(hc.x() - 3, sy + 14), QPointF(hc.x(), sy + 15));
+                cv.cubicTo(QPointF(hc.x() + 3, sy + 14), QPointF(hc.x() + 8, sy + 6), QPointF(hc.x() + 5, sy - 3));
+                cv.closeSubpath();
+                p.setBrush(tieCol);
+                p.drawPath(cv);
+                p.setBrush(QColor(226, 196, 100));
+                p.drawEllipse(QPointF(hc.x(), sy + 5), 1.3, 1.3);
+                break;
+            }
+            case Neck::Open: {
+                // collar open at the throat, no tie
+                QPolygonF v;
+                v << QPointF(hc.x() - 5, sy - 5) << QPointF(hc.x() + 5, sy - 5) << QPointF(hc.x(), sy + 8);
+                p.setBrush(shade(skin, 0.92));
+                p.drawPolygon(v);
+                break;
+            }
+            }
             // lapels
             p.setBrush(shade(coat, 1.2));
             QPolygonF lapL, lapR;
@@ -361,8 +518,80 @@ void bust(QPainter &p, const QRectF &r, const BustStyle &st0, Mood mood)
             p.drawLine(QPointF(hc.x() + 18, sy + 15), QPointF(hc.x() + 12, sy - 2));
             p.setPen(Qt::NoPen);
         }
+        if (st.highCollar && !st.uniform) {
+            p.setBrush(QColor(244, 242, 236));
+            QPolygonF cl;
+            cl << QPointF(hc.x() - 9, sy - 9) << QPointF(hc.x() - 2, sy + 2) << QPointF(hc.x() - 10, sy + 1);
+            p.drawPolygon(cl);
+            QPolygonF cr;
+            cr << QPointF(hc.x() + 9, sy - 9) << QPointF(hc.x() + 2, sy + 2) << QPointF(hc.x() + 10, sy + 1);
+            p.drawPolygon(cr);
+        }
+        if (st.maidCollar) {
+            // white rounded collar and the straps of an apron
+            p.setBrush(QColor(246, 244, 238));
+            p.setPen(QPen(QColor(200, 196, 190), 0.6));
+            p.drawEllipse(QPointF(hc.x() - 7, sy + 1), 8, 5);
+            p.drawEllipse(QPointF(hc.x() + 7, sy + 1), 8, 5);
+            p.setPen(Qt::NoPen);
+            p.fillRect(QRectF(hc.x() - 24, sy + 6, 6, 40), QColor(246, 244, 238));
+            p.fillRect(QRectF(hc.x() + 18, sy + 6, 6, 40), QColor(246, 244, 238));
+            p.fillRect(QRectF(hc.x() - 18, sy + 30, 36, 20), QColor(246, 244, 238));
+            p.setBrush(st.accent);
+            p.drawEllipse(QPointF(hc.x(), sy + 5), 2.6, 2.0);
+        }
+        if (st.capeCollar) {
+            // the caped greatcoat: a short cape over the shoulders, collar turned up
+            QPainterPath cape;
+            cape.moveTo(hc.x() - 12, sy - 8);
+            cape.cubicTo(QPointF(hc.x() - 30, sy - 2), QPointF(hc.x() - 50, sy + 6), QPointF(hc.x() - 56, sy + 30));
+            cape.lineTo(hc.x() - 30, sy + 36);
+            cape.lineTo(hc.x() - 12, sy + 30);
+            cape.lineTo(hc.x() - 9, sy);
+            cape.closeSubpath();
+            QTransform mirror;
+            mirror.translate(2 * hc.x(), 0);
+            mirror.scale(-1, 1);
+            const QPainterPath cape2 = mirror.map(cape);
+            p.setPen(QPen(shade(coat, 0.45), 0.8));
+            p.setBrush(shade(coat, 1.1));
+            p.drawPath(cape);
+            p.setBrush(shade(coat, 0.85));
+            p.drawPath(cape2);
+            p.setPen(QPen(shade(coat, 0.5), 0.6));
+            p.drawLine(QPointF(hc.x() - 50, sy + 24), QPointF(hc.x() - 30, sy + 30));
+            p.drawLine(QPointF(hc.x() + 50, sy + 24), QPointF(hc.x() + 30, sy + 30));
+            p.setPen(Qt::NoPen);
+            p.setBrush(shade(coat, 0.7));
+            QPolygonF cl;
+            cl << QPointF(hc.x() - 10, sy - 12) << QPointF(hc.x() - 17, sy - 4) << QPointF(hc.x() - 11, sy + 6);
+            p.drawPolygon(cl);
+            QPolygonF cr;
+            cr << QPointF(hc.x() + 10, sy - 12) << QPointF(hc.x() + 17, sy - 4) << QPointF(hc.x() + 11, sy + 6);
+            p.drawPolygon(cr);
+        }
+        if (st.sash) {
+            QPolygonF band;
+            band << QPointF(hc.x() - 30, sy + 4) << QPointF(hc.x() - 20, sy + 2) << QPointF(hc.x() + 34, sy + 40)
+                 << QPointF(hc.x() + 24, sy + 44);
+            p.setBrush(st.accent);
+            p.drawPolygon(band);
+            p.setBrush(QColor(226, 196, 100));
+            p.drawEllipse(QPointF(hc.x() - 14, sy + 14), 3.2, 3.2);
+        }
+        if (st.necklace) {
+            p.setPen(QPen(QColor(230, 210, 150), 0.9));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath nk;
+            nk.moveTo(hc.x() - 8, sy - 4);
+            nk.quadTo(QPointF(hc.x(), sy + 7), QPointF(hc.x() + 8, sy - 4));
+            p.drawPath(nk);
+            p.setPen(Qt::NoPen);
+            p.setBrush(st.female && st.hat == Hat::Tiara ? QColor(120, 160, 230) : QColor(220, 190, 110));
+            p.drawEllipse(QPointF(hc.x(), sy + 3.5), 1.8, 2.2);
+        }
         if (st.scarf) {
-            p.setBrush(QColor(170, 60, 40));
+            p.setBrush(st.accent);
             p.drawRoundedRect(QRectF(hc.x() - 14, sy - 8, 28, 10), 5, 5);
             p.drawRoundedRect(QRectF(hc.x() + 4, sy - 2, 8, 22), 3, 3);
         }
@@ -392,8 +621,8 @@ void bust(QPainter &p, const QRectF &r, const BustStyle &st0, Mood mood)
         QPainterPath head;
         head.moveTo(hc + QPointF(-hw, -hh * 0.2));
         head.cubicTo(hc + QPointF(-hw, -hh * 1.1), hc + QPointF(hw, -hh * 1.1), hc + QPointF(hw, -hh * 0.2));
-        head.cubicTo(hc + QPointF(hw, hh * 0.45), hc + QPointF(hw * 0.45, hh * 0.95), hc + QPointF(0, hh * 0.98));
-        head.cubicTo(hc + QPointF(-hw * 0.45, hh * 0.95), hc + QPointF(-hw, hh * 0.45), hc + QPointF(-hw, -hh * 0.2));
+        head.cubicTo(hc + QPointF(hw, hh * 0.45), hc + QPointF(hw * st.jaw, hh * 0.95), hc + QPointF(0, hh * 0.98));
+        head.cubicTo(hc + QPointF(-hw * st.jaw, hh * 0.95), hc + QPointF(-hw, hh * 0.45), hc + QPointF(-hw, -hh * 0.2));
         QRadialGradient hg(hc + QPointF(-5, -4), hw * 1.6);
         hg.setColorAt(0, shade(skin, 1.06));
         hg.setColorAt(0.7, skin);
@@ -468,6 +697,54 @@ void bust(QPainter &p, const QRectF &r, const BustStyle &st0, Mood mood)
             }
         }
         if (!sil) {
+            p.setPen(Qt::NoPen);
+            if (st.maidCap) {
+                QPainterPath band;
+                const int n = 7;
+                const double y0 = hc.y() - hh * 0.82;
+                band.moveTo(hc.x() - hw * 0.95, y0 + 6);
+                for (int i = 0; i <= n; ++i) {
+                    const double t = double(i) / n, x = hc.x() - hw * 0.95 + t * hw * 1.9;
+                    const double y = y0 - 5 * std::sin(t * M_PI) + 1;
+                    band.quadTo(QPointF(x - hw * 0.14, y - 4), QPointF(x, y));
+                }
+                band.lineTo(hc.x() + hw * 0.95, y0 + 6);
+                band.quadTo(QPointF(hc.x(), y0 - 1), QPointF(hc.x() - hw * 0.95, y0 + 6));
+                p.fillPath(band, QColor(248, 246, 240));
+                p.setPen(QPen(QColor(200, 196, 190), 0.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawPath(band);
+                p.setPen(Qt::NoPen);
+            }
+            if (st.ribbon) {
+                const QPointF bc = st.hairStyle == HairStyle::Bun ? hc + QPointF(0, -hh * 0.78)
+                                                                  : hc + QPointF(hw * 0.72, -hh * 0.72);
+                p.setBrush(st.accent);
+                for (int sgn : {-1, 1}) {
+                    QPolygonF wing;
+                    wing << bc << bc + QPointF(sgn * 7, -4) << bc + QPointF(sgn * 7, 4);
+                    p.drawPolygon(wing);
+                }
+                p.setBrush(shade(st.accent, 0.7));
+                p.drawEllipse(bc, 1.8, 1.8);
+            }
+            if (st.flower) {
+                const QPointF fc = hc + QPointF(-hw * 0.82, -hh * 0.55);
+                p.setBrush(QColor(70, 120, 60));
+                p.drawEllipse(fc + QPointF(-4, 4), 3.5, 1.8);
+                p.setBrush(st.accent);
+                p.drawEllipse(fc, 5, 5);
+                p.setPen(QPen(shade(st.accent, 0.6), 0.7));
+                p.setBrush(Qt::NoBrush);
+                p.drawArc(QRectF(fc.x() - 3, fc.y() - 3, 6, 6), 30 * 16, 250 * 16);
+                p.drawArc(QRectF(fc.x() - 1.5, fc.y() - 1.5, 3, 3), 200 * 16, 250 * 16);
+                p.setPen(Qt::NoPen);
+            }
+            if (st.earrings) {
+                p.setBrush(QColor(230, 200, 110));
+                for (int sgn : {-1, 1})
+                    p.drawEllipse(hc + QPointF(sgn * hw * 0.98, 9.5), 1.4, 2.0);
+            }
             p.save();
             p.translate(hc);
             p.scale(hw / 18.5, hh / 22.5);

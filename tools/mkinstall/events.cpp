@@ -283,7 +283,7 @@ const QHash<QString, Motif> &motifs()
 {
     static const QHash<QString, Motif> m = {
         {"city_dawn", {Tod::Morning, "", true, [](Ctx &c) { panorama(c, false); }}},
-        {"sign", {Tod::Morning, "office_ext", true, [](Ctx &c) {
+        {"sign", {Tod::Morning, "office_ext_open", true, [](Ctx &c) {
              put(c, arms(facing(F("dor"), -1), 0.3, 2.3), W * 0.56, H * 0.99, H * 0.58);
              put(c, arms(facing(F("mary"), -1), 2.6, 2.5), W * 0.74, H * 0.99, H * 0.5);
              confetti(c, 60, 0, H * 0.8);
@@ -447,32 +447,58 @@ const QHash<QString, Motif> &motifs()
              flag(c, QPointF(W * 0.06, H * 0.8), H * 0.4, QColor(40, 60, 150));
              flag(c, QPointF(W * 0.94, H * 0.8), H * 0.4, QColor(150, 30, 40));
          }}},
-        {"torn_treaty", {Tod::Night, "", false, [](Ctx &c) {
-             tableTop(c, QColor(70, 40, 28), H * 0.3);
+        {"torn_treaty", {Tod::Day, "", true, [](Ctx &c) {
+             // the king on the castle balcony tears the pact in two before the square
              QPainter &p = *c.p;
+             const QColor stone(200, 190, 170);
+             stonewall(p, QRectF(W * 0.08, H * 0.02, W * 0.84, H * 0.8), stone, c.rng, 50, 24);
+             for (int i = 0; i < 2; ++i)
+                 windowGlass(c, QRectF(W * (0.16 + i * 0.58), H * 0.14, W * 0.1, H * 0.22), shade(stone, 1.1), true, 0);
+             const QRectF door(W * 0.38, H * 0.08, W * 0.24, H * 0.44);
+             arch(p, door, QColor(60, 40, 30));
+             Fig king = arms(F("king"), 2.5, 2.5);
+             put(c, king, W * 0.5, H * 0.6, H * 0.36);
+             // the two halves of the pact, one in each raised hand
+             const double hy = H * 0.6 - H * 0.36 * 0.86;
              for (int side = 0; side < 2; ++side) {
+                 const double sx = side ? 1 : -1;
                  p.save();
-                 p.translate(W * (side ? 0.62 : 0.38), H * 0.62);
-                 p.rotate(side ? 10 : -8);
+                 p.translate(W * 0.5 + sx * W * 0.075, hy);
+                 p.rotate(sx * 14);
                  QPainterPath half;
-                 const double s = side ? -1 : 1;
-                 half.moveTo(-s * W * 0.16, -H * 0.25);
-                 half.lineTo(0, -H * 0.25);
-                 for (int i = 1; i <= 10; ++i)
-                     half.lineTo(s * ((i % 2) ? 8 : -4), -H * 0.25 + i * H * 0.05);
-                 half.lineTo(-s * W * 0.16, H * 0.25);
+                 half.moveTo(sx * 2, -22);
+                 half.lineTo(sx * 24, -22);
+                 half.lineTo(sx * 24, 22);
+                 half.lineTo(sx * 2, 22);
+                 for (int k = 1; k < 8; ++k)
+                     half.lineTo(sx * ((k % 2) ? 5 : 0), 22 - k * 44.0 / 8);
                  half.closeSubpath();
-                 p.fillPath(half, QColor(230, 216, 180));
-                 p.setPen(QPen(QColor(60, 40, 30, 170), 1.2));
-                 for (int i = 0; i < 14; ++i) {
-                     const double y = -H * 0.2 + i * H * 0.028;
-                     p.drawLine(QPointF(-s * W * 0.14, y), QPointF(-s * W * 0.02, y));
-                 }
-                 seal(p, QPointF(-s * W * 0.09, H * 0.18), 15, side ? QColor(30, 60, 140) : QColor(150, 20, 30));
+                 p.fillPath(half, QColor(238, 228, 198));
+                 p.setPen(QPen(QColor(60, 40, 30, 160), 0.8));
+                 for (int k = 0; k < 7; ++k)
+                     p.drawLine(QPointF(sx * 8, -16 + k * 5), QPointF(sx * 21, -16 + k * 5));
+                 seal(p, QPointF(sx * 15, 15), 4, side ? QColor(30, 60, 140) : QColor(150, 20, 30));
                  p.restore();
              }
-             candle(c, QPointF(W * 0.85, H * 0.5), H * 0.14);
-             c.glow(QPointF(W * 0.5, H * 0.6), W * 0.5, QColor(255, 190, 110, 60));
+             // the balustrade in front of him
+             p.fillRect(QRectF(W * 0.3, H * 0.52, W * 0.4, H * 0.07), shade(stone, 0.9));
+             for (double x = W * 0.31; x < W * 0.69; x += 12)
+                 p.fillRect(QRectF(x, H * 0.52, 5, H * 0.07), shade(stone, 1.15));
+             p.fillRect(QRectF(W * 0.28, H * 0.59, W * 0.44, H * 0.03), shade(stone, 0.7));
+             flag(c, QPointF(W * 0.12, H * 0.5), H * 0.34, QColor(40, 60, 150));
+             flag(c, QPointF(W * 0.88, H * 0.5), H * 0.34, QColor(40, 60, 150));
+             crowd(c, H * 1.02, 2, H * 0.24);
+             // scraps of paper on the wind
+             Rng r(3102);
+             p.setPen(Qt::NoPen);
+             for (int k = 0; k < 18; ++k) {
+                 p.save();
+                 p.translate(W * r.range(0.2, 0.9), H * r.range(0.08, 0.7));
+                 p.rotate(r.range(0, 360));
+                 p.setBrush(QColor(240, 232, 206, 230));
+                 p.drawRect(QRectF(-3, -2, r.range(4, 8), r.range(3, 6)));
+                 p.restore();
+             }
          }}},
         {"fireworks", {Tod::Night, "", true, [](Ctx &c) {
              castle(c, QPointF(W * 0.5, H * 0.7), W * 0.4, QColor(150, 140, 130), true);
@@ -608,14 +634,27 @@ const QHash<QString, Motif> &motifs()
              p.translate(W * 0.48, H * 0.62);
              p.rotate(-4);
              p.fillRect(QRectF(-W * 0.24, -H * 0.3, W * 0.48, H * 0.56), QColor(234, 226, 206));
-             const QString msg = QStringLiteral("娘は預かった。警察に知らせるな");
+             // the second letter, that moves the exchange to tonight; a stain of
+             // indigo dye on its edge
+             p.setPen(Qt::NoPen);
+             for (int k = 0; k < 3; ++k) {
+                 const QPointF at(-W * 0.225 + k * 7, H * 0.02 + k * 9);
+                 QRadialGradient st(at, 16 - k * 3);
+                 st.setColorAt(0, QColor(40, 60, 150, 170));
+                 st.setColorAt(1, QColor(40, 60, 150, 0));
+                 p.setBrush(st);
+                 p.drawEllipse(at, 16 - k * 3, 13 - k * 2);
+             }
+             const QString msg = QStringLiteral("取引は今夜に早める。零時、金を持ってひとりで時計台へ来い");
+             const QString noLineStart = QStringLiteral("。、」");
              Rng r(11);
-             double x = -W * 0.2, y = -H * 0.22;
+             double x = -W * 0.21, y = -H * 0.26;
              for (int i = 0; i < msg.size(); ++i) {
-                 const double s = r.range(22, 32);
-                 if (x + s > W * 0.2) {
-                     x = -W * 0.2;
-                     y += 46;
+                 const double s = r.range(17, 23);
+                 // a full stop or comma never begins a line: it stays at the end of the last one
+                 if (x + s > W * 0.21 && !noLineStart.contains(msg[i])) {
+                     x = -W * 0.21;
+                     y += 34;
                  }
                  static const QColor bgs[] = {QColor(250, 250, 240), QColor(230, 200, 120), QColor(40, 40, 40), QColor(200, 220, 240),
                                               QColor(240, 190, 190)};
@@ -628,7 +667,7 @@ const QHash<QString, Motif> &motifs()
                  p.setFont(r.chance(0.5) ? mincho(s * 0.85, true) : gothic(s * 0.85, r.chance(0.5)));
                  p.drawText(QRectF(-s / 2, -s / 2, s, s), Qt::AlignCenter, msg.mid(i, 1));
                  p.restore();
-                 x += s + 6;
+                 x += s + 4;
              }
              p.restore();
              // a knife pinning it
@@ -820,16 +859,64 @@ const QHash<QString, Motif> &motifs()
              w.silhouette = true;
              put(c, w, W * 0.16, H * 0.98, H * 0.26);
          }}},
-        {"tower_boy", {Tod::Night, "", false, [](Ctx &c) {
+        {"tower_boy", {Tod::Night, "", true, [](Ctx &c) {
+             // seen from the square below: a small figure on the top of the
+             // clock tower under the moon
              QPainter &p = *c.p;
-             stonewall(p, QRectF(0, 0, W, H), QColor(90, 84, 76), c.rng, 44, 22);
-             skyWindow(c, QRectF(W * 0.56, H * 0.12, W * 0.22, H * 0.5), QColor(70, 60, 50), true);
-             gear(p, QPointF(W * 0.22, H * 0.32), W * 0.2, 18, QColor(170, 140, 70), 0.1);
-             gear(p, QPointF(W * 0.44, H * 0.14), W * 0.1, 10, QColor(150, 120, 60), 0.3);
-             gear(p, QPointF(W * 0.12, H * 0.78), W * 0.12, 12, QColor(140, 110, 60), 0.2);
-             p.fillRect(QRectF(0, H * 0.9, W, H * 0.1), QColor(70, 56, 44));
-             put(c, arms(facing(F("child"), 1), 0.2, 1.4), W * 0.52, H * 0.92, H * 0.36);
-             lantern(c, QPointF(W * 0.6, H * 0.66), H * 0.05, false);
+             houseRow(c, -20, W * 0.34, H * 1.0, 60, 110, 0.2, false);
+             houseRow(c, W * 0.66, W + 20, H * 1.0, 60, 110, 0.2, false);
+             const double th = H * 1.0;
+             const QPointF base(W * 0.5, H * 1.06);
+             clockTower(c, base, th, QColor(150, 140, 126));
+             // the ledge under the belfry where the boy stands
+             const double w = th * 0.2, ledge = base.y() - th * 0.8;
+             // moonlight behind him so the small shape reads against the sky
+             c.glow(QPointF(base.x() + w * 0.5, ledge - H * 0.06), H * 0.12, QColor(200, 215, 255, 110));
+             // a boy, drawn with a child's build: big head under a cap, shirt
+             // and braces, short trousers, one arm up with the lamp's cloth
+             {
+                 const double u = H * 0.1 / 5.0; // five head-heights... a child is about five
+                 const QPointF f(base.x() + w * 0.5, ledge);
+                 p.save();
+                 p.translate(f);
+                 p.setPen(Qt::NoPen);
+                 const QColor skin(226, 190, 160), shirt(214, 204, 178), shorts(96, 72, 52), cap(80, 64, 50);
+                 p.setBrush(skin);
+                 p.drawRect(QRectF(-0.55 * u, -1.6 * u, 0.4 * u, 1.6 * u));
+                 p.drawRect(QRectF(0.15 * u, -1.6 * u, 0.4 * u, 1.6 * u));
+                 p.setBrush(QColor(40, 32, 28));
+                 p.drawRect(QRectF(-0.65 * u, -0.25 * u, 0.55 * u, 0.25 * u));
+                 p.drawRect(QRectF(0.1 * u, -0.25 * u, 0.55 * u, 0.25 * u));
+                 p.setBrush(shorts);
+                 p.drawRoundedRect(QRectF(-0.7 * u, -2.4 * u, 1.4 * u, 1.0 * u), 0.2 * u, 0.2 * u);
+                 p.setBrush(shirt);
+                 p.drawRoundedRect(QRectF(-0.75 * u, -3.9 * u, 1.5 * u, 1.6 * u), 0.3 * u, 0.3 * u);
+                 p.setPen(QPen(shorts, 0.14 * u));
+                 p.drawLine(QPointF(-0.4 * u, -3.9 * u), QPointF(-0.4 * u, -2.4 * u));
+                 p.drawLine(QPointF(0.4 * u, -3.9 * u), QPointF(0.4 * u, -2.4 * u));
+                 // arms: one hanging, one raised with a pale cloth
+                 p.setPen(QPen(shirt, 0.38 * u, Qt::SolidLine, Qt::RoundCap));
+                 p.drawLine(QPointF(-0.75 * u, -3.6 * u), QPointF(-1.0 * u, -2.5 * u));
+                 p.drawLine(QPointF(0.75 * u, -3.6 * u), QPointF(1.4 * u, -4.6 * u));
+                 p.setPen(Qt::NoPen);
+                 p.setBrush(QColor(236, 236, 240, 230));
+                 QPolygonF cloth;
+                 cloth << QPointF(1.4 * u, -4.7 * u) << QPointF(2.6 * u, -4.3 * u) << QPointF(2.3 * u, -3.4 * u)
+                       << QPointF(1.5 * u, -3.9 * u);
+                 p.drawPolygon(cloth);
+                 // head and cap
+                 p.setBrush(skin);
+                 p.drawEllipse(QPointF(0, -4.5 * u), 0.62 * u, 0.66 * u);
+                 p.setBrush(cap);
+                 p.drawChord(QRectF(-0.68 * u, -5.3 * u, 1.36 * u, 1.2 * u), 0, 180 * 16);
+                 p.drawRect(QRectF(0, -4.74 * u, 0.95 * u, 0.16 * u));
+                 p.restore();
+             }
+             // the covered lamp at his feet
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(60, 56, 60));
+             p.drawRect(QRectF(base.x() + w * 0.52, ledge - 7, 6, 7));
+             fogBands(p, QRectF(0, H * 0.75, W, H * 0.25), QColor(150, 170, 200), 6, c.rng, 70);
          }}},
         {"signal_lamp", {Tod::Night, "", true, [](Ctx &c) {
              water(c, QRectF(0, H * 0.62, W, H * 0.38), true);

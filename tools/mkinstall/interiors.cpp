@@ -199,10 +199,37 @@ void warehouseRoom(Ctx &c)
     QPainter &p = *c.p;
     // big doors
     const QRectF door(back.center().x() - W * 0.1, back.bottom() - H * 0.34, W * 0.2, H * 0.34);
-    planksV(p, door, QColor(70, 50, 36), c.rng, 12);
-    p.setPen(QPen(QColor(40, 30, 22), 3));
-    p.drawLine(door.topLeft(), door.bottomRight());
-    p.drawLine(QPointF(door.center().x(), door.top()), QPointF(door.center().x(), door.bottom()));
+    if (c.L.tod == Tod::Morning || c.L.tod == Tod::Day) {
+        // by day the doors stand open on the misty harbour, and light spills in
+        QLinearGradient sky(door.topLeft(), door.bottomLeft());
+        sky.setColorAt(0, c.L.skyMid);
+        sky.setColorAt(0.62, c.L.skyLow);
+        sky.setColorAt(0.63, QColor(120, 140, 160));
+        sky.setColorAt(1, QColor(90, 110, 130));
+        p.fillRect(door, sky);
+        p.fillRect(QRectF(door.left(), door.top() + door.height() * 0.55, door.width() * 0.4, door.height() * 0.08),
+                   QColor(60, 60, 66));
+        for (int s = -1; s <= 1; s += 2) {
+            const QRectF leaf(s < 0 ? door.left() - W * 0.05 : door.right(), door.top(), W * 0.05, door.height());
+            planksV(p, leaf, QColor(70, 50, 36), c.rng, 8);
+        }
+        const QRectF d = door;
+        c.later([d, H, W](QPainter &q) {
+            QPolygonF beam;
+            beam << d.bottomLeft() << d.bottomRight() << QPointF(d.right() + W * 0.14, H) << QPointF(d.left() - W * 0.14, H);
+            QLinearGradient g(QPointF(0, d.bottom()), QPointF(0, H));
+            g.setColorAt(0, QColor(255, 240, 220, 90));
+            g.setColorAt(1, QColor(255, 240, 220, 0));
+            q.setPen(Qt::NoPen);
+            q.setBrush(g);
+            q.drawPolygon(beam);
+        });
+    } else {
+        planksV(p, door, QColor(70, 50, 36), c.rng, 12);
+        p.setPen(QPen(QColor(40, 30, 22), 3));
+        p.drawLine(door.topLeft(), door.bottomRight());
+        p.drawLine(QPointF(door.center().x(), door.top()), QPointF(door.center().x(), door.bottom()));
+    }
     // beams
     for (int i = 0; i < 3; ++i) {
         const double y = H * (0.02 + i * 0.05);

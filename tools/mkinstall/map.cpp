@@ -22,6 +22,9 @@ const Spot kSpots[6] = {
 };
 const QRectF kCalm(468, 412, 326, 170);
 
+// The part of a place the 800 x 600 window shows (the slum reaches past it).
+QRectF visible(const QRectF &r) { return r.intersected(QRectF(0, 0, 800, 600)); }
+
 QPainterPath seaPath()
 {
     QPainterPath s;
@@ -288,19 +291,46 @@ QImage drawMap()
             ship(c, QPointF(r.left() + 124, r.top() + 34), 40, QColor(50, 44, 40), true, false);
             crate(c, QRectF(r.left() + 8, r.top() + 46, 9, 8), QColor(150, 110, 70));
         }
-        // 4 slum: cramped dark shacks
+        // 4 slum: cramped shacks with patched roofs and washing lines, all of
+        // it inside the part of the place that the window shows
         {
-            const QRectF r = kSpots[3].r;
+            const QRectF r = visible(kSpots[3].r);
             p.save();
-            p.setClipRect(r);
-            p.fillRect(r, QColor(84, 74, 64));
-            roofBlocks(c, r, 10, {QColor(92, 80, 70), QColor(78, 70, 66), QColor(110, 84, 64)}, QPainterPath(), 1.0);
-            p.setPen(QPen(QColor(120, 104, 84), 1.5));
-            for (int i = 0; i < 5; ++i)
-                p.drawLine(QPointF(r.left() + c.rng.range(0, 88), r.top()), QPointF(r.left() + c.rng.range(0, 88), r.bottom()));
+            p.setClipRect(r.adjusted(2, 2, -2, -2));
+            p.fillRect(r, QColor(104, 92, 74));
+            const QRectF yard = r.adjusted(5, 5, -5, -24);
+            Rng rr(4242);
+            for (double y = yard.top(); y < yard.bottom() - 4; y += 12) {
+                double x = yard.left() + rr.range(-3, 2);
+                while (x < yard.right() - 6) {
+                    const double w = rr.range(9, 16), h = rr.range(8, 11);
+                    const QRectF b(x, y + rr.range(0, 2), std::min(w, yard.right() - x), h);
+                    const QColor col = rr.chance(0.3) ? QColor(122, 84, 60) : (rr.chance(0.5) ? QColor(110, 106, 100) : QColor(92, 78, 64));
+                    p.fillRect(b.translated(1.2, 1.2), QColor(0, 0, 0, 110));
+                    p.fillRect(b, shade(col, rr.range(0.8, 1.15)));
+                    // corrugated sheets and patches
+                    p.setPen(QPen(alpha(shade(col, 0.6), 160), 0.7));
+                    for (double sx = b.left() + 2; sx < b.right() - 1; sx += 2.5)
+                        p.drawLine(QPointF(sx, b.top() + 1), QPointF(sx, b.bottom() - 1));
+                    if (rr.chance(0.4))
+                        p.fillRect(QRectF(b.left() + rr.range(1, b.width() / 2), b.top() + 1, 4, 3), QColor(140, 120, 90));
+                    x += w + rr.range(1.5, 3.5);
+                }
+            }
+            // washing lines across the alleys
+            p.setPen(QPen(QColor(40, 34, 30), 0.8));
+            for (int i = 0; i < 2; ++i) {
+                const double y = yard.top() + 10 + i * 16;
+                p.drawLine(QPointF(yard.left() + 4, y), QPointF(yard.right() - 4, y + 3));
+                for (int k = 0; k < 6; ++k) {
+                    const double x = yard.left() + 8 + k * 12;
+                    p.fillRect(QRectF(x, y + 0.5 + 3.0 * (x - yard.left()) / yard.width(), 4, 5),
+                               k % 2 ? QColor(226, 220, 204) : QColor(160, 70, 60));
+                }
+            }
             p.restore();
         }
-        // 5 clock tower on its hill
+        // 5 clock tower on its hill, standing whole above the name plate
         {
             const QRectF r = kSpots[4].r;
             p.save();
@@ -309,9 +339,13 @@ QImage drawMap()
             hg.setColorAt(0, QColor(110, 140, 80));
             hg.setColorAt(1, QColor(70, 96, 56));
             p.fillRect(r, hg);
-            trees(c, r, 40, QPainterPath());
+            trees(c, r.adjusted(70, 0, 0, -26), 24, QPainterPath());
+            // the square at the foot of the tower
+            p.setPen(QPen(QColor(150, 134, 104), 1));
+            p.setBrush(QColor(196, 182, 150));
+            p.drawEllipse(QPointF(r.left() + 40, r.bottom() - 11), 26, 6);
+            clockTower(c, QPointF(r.left() + 40, r.bottom() - 11), 60, QColor(184, 168, 144));
             p.restore();
-            clockTower(c, QPointF(r.left() + 30, r.bottom() - 4), 78, QColor(184, 168, 144));
         }
         // 6 the royal castle with its walls
         {
@@ -377,8 +411,8 @@ QImage drawMap()
         c.later([](QPainter &q) {
             for (int i = 0; i < 6; ++i) {
                 const Spot &s = kSpots[i];
-                const double cx = i == 3 ? (712 + 798) / 2.0 : (i == 4 ? 108 : s.r.center().x());
-                spotFrame(q, s.r, QString::fromUtf8(s.name), cx);
+                const double cx = i == 4 ? 108 : visible(s.r).center().x();
+                spotFrame(q, visible(s.r), QString::fromUtf8(s.name), cx);
             }
         });
     }, o);

@@ -228,13 +228,29 @@ Fig character(const QString &who); // the cast as full figures (dor, mary, rose,
 
 enum class Mood { Normal, Thinking, Smile, Worried, Angry, Hooded, Silhouette, Crying };
 Mood parseMood(const QString &s);
+enum class Neck { Tie, Bow, Cravat, Open };
 struct BustStyle {
     QColor coat, hair, skin{236, 200, 172};
+    QColor iris{60, 44, 36};
     HairStyle hairStyle = HairStyle::Short;
     bool female = false;
     Hat hat = Hat::None;
     bool beard = false, moustache = false, glasses = false, epaulettes = false, old = false;
     bool uniform = false, apron = false, scarf = false, child = false;
+    // the face's own shape: width and length of the head, fullness of the
+    // jaw (small = pointed chin), size and opening of the eyes, brows
+    double faceW = 1, faceH = 1, jaw = 0.45, eyeScale = 1, eyeOpen = 1, browW = 1, browTilt = 0;
+    bool goatee = false, sideburns = false, monocle = false, scar = false, freckles = false, plaster = false;
+    bool stubble = false;
+    // clothes and accessories
+    bool capeCollar = false; // a detective's caped greatcoat
+    bool maidCollar = false; // white collar and apron straps
+    bool maidCap = false;    // frilled white band on the hair
+    bool ribbon = false, flower = false, earrings = false, necklace = false, sash = false, suit = false;
+    bool highCollar = false;
+    QColor accent{170, 40, 50}; // ribbon, flower, sash
+    Neck neck = Neck::Tie;
+    QColor tie;                 // invalid: a shade of the coat
 };
 BustStyle bustStyleFor(const QString &name, QColor coat, QColor hair);
 // A head-and-shoulders bust filling r (portrait framing).

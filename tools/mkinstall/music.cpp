@@ -1,5 +1,8 @@
-// Background music: ten short pieces synthesised with wavetables and a
-// little FM, written as 16-bit mono PCM at 22050 Hz.
+// Background music: ten pieces synthesised with wavetables and a little FM,
+// written as 16-bit mono PCM at 22050 Hz. Every piece has an A and a B part,
+// played in turn to at least a minute and a half; the piece is rendered as a
+// ring, so that its end runs straight into its start when it loops, and all
+// of them are brought to one loudness.
 #include "mk.h"
 
 #include <QFile>
@@ -15,6 +18,9 @@ namespace {
 
 constexpr int SR = 22050;
 constexpr int kTable = 2048;
+constexpr double kMinSeconds = 90;    // shortest piece
+constexpr double kTargetRmsDb = -20;  // loudness of every piece (dBFS)
+constexpr double kCeilingDb = -3.4;   // no sample goes above this (dBFS)
 
 enum Inst { Piano, Pad, Bell, Bass, Flute, Pluck, Tick, Drum, Brass, Harp, Tremolo, Clarinet };
 
@@ -216,7 +222,7 @@ void ticks(Song &s, double from, double to, double step, double vel, int hi = 84
         s.notes.push_back({b, 0.05, i % 2 ? lo : hi, Tick, vel});
 }
 
-Song compose(int n)
+Song composeA(int n)
 {
     Song s;
     switch (n) {
@@ -329,6 +335,124 @@ Song compose(int n)
         accompany(s, "D A Bm F#m G D Em A", Block, Bass, 0.3, 3);
         s.notes.push_back({0, 2, 38, Drum, 0.5});
         s.notes.push_back({16, 2, 38, Drum, 0.5});
+        break;
+    }
+    return s;
+}
+
+// The second part of each piece: a contrasting key or harmony over the same
+// instruments and tempo.
+Song composeB(int n)
+{
+    Song s;
+    switch (n) {
+    case 1:
+        s.bpm = 100;
+        s.perBar = 3;
+        s.bars = 16;
+        mel(s, Flute, 0,
+            "A5/2 C6/1 A5/1.5 G5/0.5 F5/1 E5/2 G5/1 C5/3 D5/2 F5/1 A5/2 F5/1 E5/1 G#5/1 B5/1 B5/1.5 A5/0.5 G#5/1 "
+            "A5/2 F5/1 B5/2 D6/1 C6/1.5 B5/0.5 G5/1 E5/3 F5/1 A5/1 D6/1 C6/1.5 A5/0.5 F5/1 E5/1 G#5/1 D6/1 B5/3",
+            0.22);
+        mel(s, Bell, 24, "E5/3 G5/3 C5/3 E5/3", 0.16);
+        accompany(s, "F F C C Dm Dm E E F G C Am Dm Dm E7 E7", Waltz, Harp, 0.28);
+        accompany(s, "F F C C Dm Dm E E F G C Am Dm Dm E7 E7", PadHold, Pad, 0.12);
+        break;
+    case 2:
+        s.bpm = 64;
+        s.bars = 8;
+        mel(s, Flute, 0, "B4/1 D5/1 F#5/2 G5/1.5 F#5/0.5 E5/2 F#5/1 E5/1 D5/2 E5/1 C#5/1 A4/2 D5/1 F#5/1 B5/2 "
+                         "A5/1 G5/1 E5/2 D5/1 E5/1 G5/1 E5/1 D5/4",
+            0.32);
+        accompany(s, "Bm G D A Bm Em G,A D", Arp8, Piano, 0.24);
+        accompany(s, "Bm G D A Bm Em G,A D", PadHold, Pad, 0.16);
+        break;
+    case 3:
+        s.bpm = 116;
+        s.bars = 12;
+        mel(s, Brass, 0,
+            "E5/1 A5/1 C6/1.5 B5/0.5 A5/2 F5/2 G5/1 E5/1 C5/1 E5/1 D5/3 r/1 E5/1 A5/1 C6/1 E6/1 D6/1.5 C6/0.5 A5/2 "
+            "B5/1 G5/1 D5/1 G5/1 F5/2 D5/2 C5/1 F5/1 A5/1 C6/1 B5/1 D6/1 B5/1 G5/1 G5/1 E5/1 A5/1 C6/1 F#5/1 A5/1 G5/2",
+            0.28, 0.9);
+        accompany(s, "Am F C G Am F G G7 F G Em,Am D7,G", March, Pluck, 0.34);
+        accompany(s, "Am F C G Am F G G7 F G Em,Am D7,G", PadHold, Pad, 0.14);
+        for (int b = 0; b < 12; b += 4)
+            s.notes.push_back({double(b * 4), 0.5, 43, Drum, 0.45});
+        ticks(s, 0, 48, 1, 0.06, 90, 86);
+        break;
+    case 4:
+        s.bpm = 108;
+        s.bars = 12;
+        mel(s, Clarinet, 0,
+            "D5/1 F5/1 Bb5/2 A5/0.5 G5/0.5 F5/1 D5/2 C5/1 F5/1 A5/1 C6/1 A5/3 r/1 Bb5/1 A5/0.5 G5/0.5 D5/2 "
+            "E5/1 G5/1 C6/2 A5/1 F5/1 C5/2 D5/1 F5/1 A5/2 Bb5/1 A5/1 G5/1 F5/1 E5/1 G5/1 Bb5/2 A5/1 C6/1 A5/1 F5/1 "
+            "G5/1 Bb5/1 E5/2",
+            0.28, 0.7);
+        accompany(s, "Bb Bb F F Gm C F Dm Bb C Am,Dm Gm,C7", Walk, Pluck, 0.42);
+        accompany(s, "Bb Bb F F Gm C F Dm Bb C Am,Dm Gm,C7", PadHold, Pad, 0.1);
+        ticks(s, 0.5, 48, 1, 0.07);
+        break;
+    case 5:
+        s.bpm = 88;
+        s.bars = 10;
+        mel(s, Flute, 0,
+            "E5/1 G5/1 C6/2 A5/1.5 F#5/0.5 D5/2 F#5/1 B5/1 A5/1 F#5/1 G5/3 r/1 E5/1 G5/1 A5/1 C6/1 B5/1 A5/1 F#5/2 "
+            "G5/1 B5/1 E5/2 C5/1 E5/1 A5/2 F#5/2 A5/2 C6/1 B5/1 A5/2",
+            0.26);
+        accompany(s, "C D Bm Em C D G,Em Am7 D7 D7", Arp8, Piano, 0.28);
+        accompany(s, "C D Bm Em C D G,Em Am7 D7 D7", PadHold, Pad, 0.12);
+        accompany(s, "C D Bm Em C D G,Em Am7 D7 D7", Block, Bass, 0.3, 3);
+        break;
+    case 6:
+        s.bpm = 84;
+        s.bars = 8;
+        accompany(s, "Gm Gm Eb Eb Dm Dm A7 A7", Pulse8, Drum, 0.5);
+        accompany(s, "Gm Gm Eb Eb Dm Dm A7 A7", PadHold, Tremolo, 0.14, 4);
+        mel(s, Pad, 0, "G3/2 A3/1 Bb3/1 A3/3 r/1 Bb3/2 C4/1 D4/1 Eb4/3 r/1 D4/2 F4/2 A4/3 r/1 G4/2 E4/2 C#4/4", 0.28);
+        for (int b : {2, 9, 17, 26})
+            s.notes.push_back({double(b), 2, 81 + (b % 4), Bell, 0.1});
+        break;
+    case 7:
+        s.bpm = 72;
+        s.bars = 8;
+        ticks(s, 0, 32, 1, 0.14);
+        accompany(s, "Am D G C Am B7 Em,C B7", Arp8, Piano, 0.2);
+        accompany(s, "Am D G C Am B7 Em,C B7", PadHold, Pad, 0.1);
+        mel(s, Bell, 0, "A4/2 C5/1 E5/1 F#5/2 D5/1 A4/1 B4/1 D5/1 G5/2 E5/3 r/1 C5/1 E5/1 A5/2 F#5/2 D#5/2 E5/2 G5/2 F#5/3 r/1",
+            0.2);
+        break;
+    case 8:
+        s.bpm = 60;
+        s.bars = 6;
+        mel(s, Pad, 0, "G5/2 Bb5/1 Eb6/1 D6/2 Bb5/2 C6/1.5 Bb5/0.5 G5/2 Ab5/2 Eb5/2 F5/1 Ab5/1 G5/1 B4/1 C5/2 D5/2", 0.4, 1.0);
+        accompany(s, "Eb Bb Cm Ab Fm,G Cm,G", Arp8, Piano, 0.24);
+        accompany(s, "Eb Bb Cm Ab Fm,G Cm,G", PadHold, Pad, 0.12, 3);
+        break;
+    case 9:
+        s.bpm = 96;
+        s.bars = 10;
+        for (int b = 0; b < 10; ++b) {
+            static const char *ost[] = {"D4/0.5 F4/0.5 A4/0.5 G#4/0.5 A4/0.5 F4/0.5 D4/0.5 E4/0.5",
+                                        "Bb3/0.5 D4/0.5 F4/0.5 E4/0.5 F4/0.5 D4/0.5 Bb3/0.5 C#4/0.5"};
+            mel(s, Pluck, b * 4, ost[(b / 2) % 2], 0.4, 0.6);
+        }
+        accompany(s, "Dm Dm Bb Bb Gm Gm A A Dm A", PadHold, Tremolo, 0.16, 4);
+        mel(s, Flute, 4, "A5/2 Bb5/1 A5/1 G#5/4", 0.2);
+        mel(s, Flute, 20, "F5/2 G5/1 A5/1 C#6/4", 0.2);
+        for (int b = 1; b < 10; b += 2)
+            s.notes.push_back({double(b * 4), 2, 91, Bell, 0.1});
+        ticks(s, 0, 40, 0.25, 0.03, 100, 96);
+        break;
+    default:
+        s.bpm = 76;
+        s.bars = 8;
+        mel(s, Pad, 0, "B5/1 D6/1 G6/2 E6/1 C#6/1 A5/2 C#6/1 F#6/1 E6/1 C#6/1 D6/3 B5/1 G5/1 B5/1 E6/2 C#6/1 E6/1 A6/2 "
+                       "F#6/1 D6/1 B5/2 D6/1 C#6/1 A5/2",
+            0.34, 1.0);
+        mel(s, Flute, 16, "E5/2 G5/2 A5/2 C#6/2 D6/2 B5/2 A5/4", 0.14);
+        accompany(s, "G A F#m Bm Em A D,Bm G,A", Arp16Harp, Harp, 0.22);
+        accompany(s, "G A F#m Bm Em A D,Bm G,A", PadHold, Pad, 0.12, 3);
+        accompany(s, "G A F#m Bm Em A D,Bm G,A", Block, Bass, 0.3, 3);
         break;
     }
     return s;
@@ -455,36 +579,92 @@ void reverb(std::vector<float> &buf, double wet)
     }
 }
 
+// Runs `f` over the signal as if it were a ring: the last `pre` samples go
+// through first to bring the filter's state to where the loop's end leaves it.
+template<typename F>
+void ringFilter(std::vector<float> &buf, size_t pre, F f)
+{
+    pre = std::min(pre, buf.size());
+    std::vector<float> ext(buf.end() - qsizetype(pre), buf.end());
+    ext.insert(ext.end(), buf.begin(), buf.end());
+    f(ext);
+    std::copy(ext.begin() + qsizetype(pre), ext.end(), buf.begin());
+}
+
+// A soft knee above `knee` that never quite reaches `ceil`.
+inline double softLimit(double x, double knee, double ceil)
+{
+    const double a = std::abs(x);
+    if (a <= knee)
+        return x;
+    const double y = knee + (ceil - knee) * std::tanh((a - knee) / (ceil - knee));
+    return x < 0 ? -y : y;
+}
+
 } // namespace
 
 std::vector<qint16> synthTrack(int n)
 {
-    const Song s = compose(n);
-    const double total = s.bars * s.perBar * s.beatSec();
-    std::vector<float> buf(size_t(total * SR), 0.0f);
+    // A B A B ... until the piece lasts long enough; it always ends after a B
+    // part, which leads back to the A part at the start.
+    const Song a = composeA(n), b = composeB(n);
+    const double beatSec = a.beatSec();
+    const double lenA = a.bars * a.perBar, lenB = b.bars * b.perBar;
+    double total = 0;
+    std::vector<std::pair<const Song *, double>> order; // part and its first beat
+    while (total * beatSec < kMinSeconds) {
+        order.push_back({&a, total});
+        order.push_back({&b, total + lenA});
+        total += lenA + lenB;
+    }
+    const size_t N = size_t(std::llround(total * beatSec * SR));
+    const size_t tail = size_t(SR * 8);
+    std::vector<float> buf(N + tail, 0.0f);
     quint32 seed = quint32(n * 7919 + 1);
-    for (const Note &note : s.notes)
-        renderNote(buf, note, s.beatSec(), seed);
-    reverb(buf, s.reverb);
+    for (const auto &[part, first] : order) {
+        const double len = part == &a ? lenA : lenB;
+        for (Note note : part->notes) {
+            if (note.beat >= len - 1e-9)
+                continue;
+            note.beat += first;
+            renderNote(buf, note, beatSec, seed);
+        }
+    }
+    // what rings on past the end sounds over the start
+    for (size_t i = 0; i < tail; ++i)
+        buf[i % N] += buf[N + i];
+    buf.resize(N);
+    ringFilter(buf, size_t(SR * 4), [&](std::vector<float> &x) { reverb(x, a.reverb); });
     // a gentle master low-pass takes the edge off the highest partials
-    float y = 0;
-    const float a = float(1 - std::exp(-2 * M_PI * 6500.0 / SR));
-    for (float &x : buf)
-        x = y += a * (x - y);
-    float peak = 1e-6f;
+    ringFilter(buf, SR / 10, [](std::vector<float> &x) {
+        float y = 0;
+        const float k = float(1 - std::exp(-2 * M_PI * 6500.0 / SR));
+        for (float &v : x)
+            v = y += k * (v - y);
+    });
+    double mean = 0;
     for (float x : buf)
-        peak = std::max(peak, std::abs(x));
-    const double gain = 0.85 * 32767 / peak;
-    const size_t fadeIn = SR / 100, fadeOut = size_t(SR * 1.5);
-    std::vector<qint16> out(buf.size());
-    for (size_t i = 0; i < buf.size(); ++i) {
-        double g = gain;
-        if (i < fadeIn)
-            g *= double(i) / fadeIn;
-        const size_t left = buf.size() - i;
-        if (left < fadeOut)
-            g *= 0.5 - 0.5 * std::cos(M_PI * double(left) / fadeOut);
-        out[i] = qint16(std::clamp(std::lround(buf[i] * g), -32767L, 32767L));
+        mean += x;
+    mean /= double(N);
+    for (float &x : buf)
+        x = float(x - mean);
+
+    // one loudness for every piece; the rare peaks above the knee are rounded off
+    const double target = std::pow(10.0, kTargetRmsDb / 20.0) * 32767;
+    const double knee = 0.5 * 32767, ceil = std::pow(10.0, kCeilingDb / 20.0) * 32767;
+    double sq = 0;
+    for (float x : buf)
+        sq += double(x) * x;
+    double gain = target / std::sqrt(std::max(sq / double(N), 1e-12));
+    std::vector<qint16> out(N);
+    for (int pass = 0; pass < 4; ++pass) {
+        sq = 0;
+        for (size_t i = 0; i < N; ++i) {
+            const double y = softLimit(buf[i] * gain, knee, ceil);
+            out[i] = qint16(std::lround(y));
+            sq += y * y;
+        }
+        gain *= target / std::sqrt(sq / double(N));
     }
     return out;
 }

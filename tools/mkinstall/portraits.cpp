@@ -1,5 +1,5 @@
 // Character portraits (110 x 130): a bust on a background of the
-// character's own colour, with a name plate at the bottom.
+// character's own colour. No name is written on them: the line says who speaks.
 #include "mk.h"
 
 #include <QLinearGradient>
@@ -46,17 +46,6 @@ QImage drawPortrait(const QString &, const QString &name, QColor coat, QColor ha
     QImage img = big.scaled(110, 130, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    // name plate
-    const QRectF nr(0, 112, 110, 18);
-    QLinearGradient ng(nr.topLeft(), nr.bottomLeft());
-    ng.setColorAt(0, QColor(34, 28, 24, 235));
-    ng.setColorAt(1, QColor(12, 10, 8, 245));
-    p.fillRect(nr, ng);
-    p.fillRect(QRectF(0, 112, 110, 1), QColor(200, 168, 100));
-    double px = 12;
-    while (px > 8 && QFontMetricsF(gothic(px, true)).horizontalAdvance(name) > 104)
-        px -= 0.5;
-    textFx(p, nr.adjusted(0, 0, 0, 1), Qt::AlignCenter, name, gothic(px, true), QColor(250, 244, 230), QColor(0, 0, 0, 200), 1.0);
     // frame
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(200, 168, 100), 1));

@@ -555,7 +555,7 @@ void roadView(Ctx &c)
     fence(c, W * 0.6, W, H * 0.86, H * 0.06, QColor(90, 70, 50));
 }
 
-void officeExt(Ctx &c, const QString &sign)
+void officeExt(Ctx &c, const QString &sign, bool signUp)
 {
     const double H = c.H, W = c.W;
     facade(c, QRectF(-W * 0.05, H * 0.1, W * 0.26, H * 0.78), QColor(140, 130, 118), Roof::Mansard, 4, 2, false, true,
@@ -565,16 +565,49 @@ void officeExt(Ctx &c, const QString &sign)
     facade(c, m, QColor(160, 84, 60), Roof::Mansard, 3, 3, true);
     cobbles(c, QRectF(0, H * 0.88, W, H * 0.12), QColor(120, 116, 110));
     QPainter &p = *c.p;
-    // hanging sign
+    // the bracket over the door; on the opening morning the sign still leans
+    // against the wall beside the door under its cloth, and goes up later
     p.setPen(QPen(QColor(30, 30, 30), 2));
     p.drawLine(QPointF(m.left() + m.width() * 0.1, H * 0.56), QPointF(m.left() - W * 0.01, H * 0.56));
-    const QRectF sg(m.left() + m.width() * 0.02, H * 0.575, W * 0.2, H * 0.09);
-    p.drawLine(QPointF(sg.left() + 6, H * 0.56), QPointF(sg.left() + 6, sg.top()));
-    p.drawLine(QPointF(sg.right() - 6, H * 0.56), QPointF(sg.right() - 6, sg.top()));
-    p.setBrush(QColor(40, 50, 70));
-    p.setPen(QPen(QColor(200, 170, 90), 2));
-    p.drawRoundedRect(sg, 4, 4);
-    textFx(p, sg, Qt::AlignCenter, sign, mincho(H * 0.034, true), QColor(240, 220, 150), QColor(0, 0, 0, 160), 1);
+    p.drawLine(QPointF(m.left() + m.width() * 0.02, H * 0.56), QPointF(m.left() + m.width() * 0.08, H * 0.52));
+    if (signUp) {
+        const QRectF sg(m.left() + m.width() * 0.02, H * 0.575, W * 0.2, H * 0.09);
+        p.drawLine(QPointF(sg.left() + 6, H * 0.56), QPointF(sg.left() + 6, sg.top()));
+        p.drawLine(QPointF(sg.right() - 6, H * 0.56), QPointF(sg.right() - 6, sg.top()));
+        p.setBrush(QColor(40, 50, 70));
+        p.setPen(QPen(QColor(200, 170, 90), 2));
+        p.drawRoundedRect(sg, 4, 4);
+        textFx(p, sg, Qt::AlignCenter, sign, mincho(H * 0.034, true), QColor(240, 220, 150), QColor(0, 0, 0, 160), 1);
+    } else {
+        const QRectF sg(-W * 0.1, -H * 0.09, W * 0.2, H * 0.09);
+        p.save();
+        p.translate(m.center().x() - W * 0.17, H * 0.885);
+        p.rotate(-8);
+        p.fillRect(QRectF(sg.left() + 4, sg.bottom() - 2, sg.width() - 4, 4), QColor(0, 0, 0, 90));
+        p.setBrush(QColor(40, 50, 70));
+        p.setPen(QPen(QColor(200, 170, 90), 2));
+        p.drawRoundedRect(sg, 4, 4);
+        // a cloth thrown over it, the gilt edge showing at one corner
+        QPainterPath cloth;
+        cloth.moveTo(sg.left() - 3, sg.top() + 2);
+        cloth.cubicTo(QPointF(sg.left() + sg.width() * 0.3, sg.top() - 6), QPointF(sg.left() + sg.width() * 0.6, sg.top() - 2),
+                      QPointF(sg.right() - sg.width() * 0.18, sg.top() - 3));
+        cloth.lineTo(sg.right() - sg.width() * 0.22, sg.bottom() + 2);
+        cloth.cubicTo(QPointF(sg.center().x(), sg.bottom() + 5), QPointF(sg.left() + 10, sg.bottom() + 1),
+                      QPointF(sg.left() - 4, sg.bottom() + 3));
+        cloth.closeSubpath();
+        QLinearGradient cg(sg.topLeft(), sg.bottomRight());
+        cg.setColorAt(0, QColor(226, 218, 200));
+        cg.setColorAt(1, QColor(170, 160, 140));
+        p.setPen(QPen(QColor(120, 110, 96), 1));
+        p.setBrush(cg);
+        p.drawPath(cloth);
+        p.setPen(QPen(QColor(150, 140, 122), 0.8));
+        for (int i = 1; i < 4; ++i)
+            p.drawLine(QPointF(sg.left() + i * sg.width() * 0.18, sg.top() + 2),
+                       QPointF(sg.left() + i * sg.width() * 0.2 + 4, sg.bottom()));
+        p.restore();
+    }
     // brass plate by the door and steps
     p.fillRect(QRectF(m.center().x() + m.width() * 0.14, H * 0.72, W * 0.04, H * 0.04), QColor(200, 170, 90));
     p.fillRect(QRectF(m.center().x() - W * 0.08, H * 0.88, W * 0.16, H * 0.015), QColor(150, 144, 136));
@@ -837,17 +870,129 @@ void passersBy(Ctx &c, double y0, double y1, int n, double hNear, QPointF vp)
     }
 }
 
+// The slum: a muddy lane between leaning wooden shacks with patched roofs,
+// stovepipes and washing lines (no shops, no lamps).
+void slumView(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    QPainter &p = *c.p;
+    const double hz = H * 0.5;
+    skyline(c, hz + 2, 14, 36, 0.6, false);
+    fogBands(*c.far, QRectF(0, hz - 50, W, 70), c.L.haze, 5, c.rng, 120);
+    p.fillRect(QRectF(0, hz, W, H - hz), QColor(84, 72, 58));
+    QPolygonF lane;
+    lane << QPointF(W * 0.45, hz) << QPointF(W * 0.55, hz) << QPointF(W * 0.86, H + 2) << QPointF(W * 0.14, H + 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(106, 92, 72));
+    p.drawPolygon(lane);
+    // ruts and puddles that catch the sky
+    p.setPen(QPen(QColor(70, 60, 48), 2));
+    for (int s : {-1, 1})
+        p.drawLine(QPointF(W * 0.5 + s * 4, hz + 4), QPointF(W * 0.5 + s * W * 0.14, H));
+    for (int k = 0; k < 4; ++k) {
+        const double t = c.rng.range(0.2, 0.95);
+        const QPointF at(W * 0.5 + c.rng.range(-0.18, 0.18) * W * t, hz + t * (H - hz));
+        p.setPen(Qt::NoPen);
+        p.setBrush(mix(c.L.skyMid, QColor(60, 60, 70), 0.45));
+        p.drawEllipse(at, 6 + 30 * t, 2 + 6 * t);
+    }
+    // shacks on both sides, far ones first
+    for (int k = 6; k >= 0; --k) {
+        const double t = k / 6.0; // 1 far .. 0 near
+        const double near = 1 - t;
+        for (int side : {-1, 1}) {
+            const double baseY = hz + 6 + near * near * (H - hz) * 0.95;
+            const double inner = W * 0.5 + side * (W * 0.07 + near * near * W * 0.3);
+            const double w = 24 + near * near * W * 0.26, h = 22 + near * near * H * 0.52;
+            const double lean = c.rng.range(-0.06, 0.06) * h;
+            const double x0 = side > 0 ? inner : inner - w;
+            const QRectF wall(x0, baseY - h, w, h);
+            const QColor wood = shade(QColor(112, 90, 66), c.rng.range(0.75, 1.1));
+            QPolygonF body;
+            body << QPointF(wall.left(), wall.bottom()) << QPointF(wall.right(), wall.bottom())
+                 << QPointF(wall.right() + lean, wall.top()) << QPointF(wall.left() + lean, wall.top());
+            p.save();
+            QPainterPath bp;
+            bp.addPolygon(body);
+            p.setClipPath(bp);
+            planksV(p, wall.adjusted(-8, -4, 8, 0), wood, c.rng, std::max(4.0, w / 7));
+            p.restore();
+            // a patched, overhanging roof of boards and sheets
+            QPolygonF roof;
+            const double oh = w * 0.08, rise = h * c.rng.range(0.12, 0.22);
+            roof << QPointF(wall.left() + lean - oh, wall.top() + 2) << QPointF(wall.right() + lean + oh, wall.top() + 2)
+                 << QPointF(wall.center().x() + lean + side * w * 0.15, wall.top() - rise);
+            p.setPen(QPen(QColor(40, 34, 30), 1));
+            p.setBrush(shade(QColor(96, 92, 88), c.rng.range(0.7, 1.1)));
+            p.drawPolygon(roof);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(130, 90, 60));
+            p.drawRect(QRectF(wall.center().x() + lean - w * 0.1, wall.top() - rise * 0.5, w * 0.16, rise * 0.3));
+            // stovepipe with a thread of smoke
+            const QPointF pipe(wall.center().x() + lean - side * w * 0.2, wall.top() - rise * 0.4);
+            p.setBrush(QColor(50, 48, 48));
+            p.drawRect(QRectF(pipe.x() - 1.5 - near * 2, pipe.y() - 10 - near * 16, 3 + near * 4, 10 + near * 16));
+            if (near > 0.5)
+                steam(c, QPointF(pipe.x(), pipe.y() - 12 - near * 16), 4 + near * 6, 3);
+            // a small window and a door of the lane's side
+            const double ww = w * 0.22, wh = h * 0.2;
+            const QRectF win(side > 0 ? wall.left() + w * 0.18 : wall.right() - w * 0.18 - ww, wall.top() + h * 0.25, ww, wh);
+            p.setBrush(QColor(34, 30, 30));
+            p.drawRect(win);
+            if (c.dark() && c.rng.chance(0.5))
+                c.glow(win.center(), ww * 1.2, QColor(255, 190, 110, 150));
+            p.setPen(QPen(shade(wood, 0.5), std::max(1.0, near * 2)));
+            p.drawLine(QPointF(win.center().x(), win.top()), QPointF(win.center().x(), win.bottom()));
+            p.setPen(Qt::NoPen);
+            const QRectF door(side > 0 ? wall.left() + w * 0.02 : wall.right() - w * 0.02 - w * 0.16, wall.bottom() - h * 0.5,
+                              w * 0.16, h * 0.5);
+            p.setBrush(QColor(44, 36, 32));
+            p.drawRect(door);
+            if (k == 1 || k == 3) {
+                barrel(c, QPointF(side > 0 ? wall.left() + w * 0.3 : wall.right() - w * 0.3, wall.bottom() + 2), h * 0.2,
+                       QColor(110, 80, 54));
+            }
+            if (k == 2)
+                crate(c, QRectF(side > 0 ? wall.left() + w * 0.45 : wall.right() - w * 0.45 - h * 0.14, wall.bottom() - h * 0.14,
+                                h * 0.14, h * 0.14),
+                      QColor(130, 100, 70));
+        }
+        // washing lines across the lane
+        if (k == 1 || k == 4) {
+            const double near2 = (1 - t) * (1 - t);
+            const double y = hz - 10 + near2 * (H - hz) * 0.1 - near2 * H * 0.25;
+            const double xl = W * 0.5 - W * 0.07 - near2 * W * 0.3, xr = W * 0.5 + W * 0.07 + near2 * W * 0.3;
+            QPainterPath line;
+            line.moveTo(xl, y);
+            line.quadTo(QPointF(W * 0.5, y + 6 + near2 * 16), QPointF(xr, y));
+            p.setPen(QPen(QColor(40, 36, 34), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(line);
+            p.setPen(Qt::NoPen);
+            static const QColor cloth[] = {QColor(226, 220, 204), QColor(160, 70, 60), QColor(110, 120, 150), QColor(200, 190, 150)};
+            for (int q = 1; q < 8; ++q) {
+                const double u = q / 8.0;
+                const QPointF at = line.pointAtPercent(u);
+                const double cw = 5 + near2 * 22, ch = 7 + near2 * 28;
+                p.setBrush(cloth[q % 4]);
+                p.drawRect(QRectF(at.x() - cw / 2, at.y(), cw, ch * (0.7 + 0.3 * (q % 2))));
+            }
+        }
+    }
+}
+
 void sceneBackdrop(Ctx &c, const QString &kind)
 {
     if (interiorBackdrop(c, kind))
         return;
-    if (kind == "office_ext") officeExt(c, QStringLiteral("ドール探偵事務所"));
+    if (kind == "office_ext") officeExt(c, QStringLiteral("ドール探偵事務所"), false);
+    else if (kind == "office_ext_open") officeExt(c, QStringLiteral("ドール探偵事務所"), true);
     else if (kind == "station") station(c);
     else if (kind == "street") streetPerspective(c, 1.0, QColor(180, 160, 130), true, false);
     else if (kind == "harbour") harbour(c, false);
     else if (kind == "shop") shopFront(c, QStringLiteral("グスタフ商店"), QColor(60, 110, 70));
     else if (kind == "company") companyView(c);
-    else if (kind == "slum") streetPerspective(c, 0.55, QColor(110, 96, 84), false, true);
+    else if (kind == "slum") slumView(c);
     else if (kind == "clocktower") clocktowerPark(c);
     else if (kind == "castle_ext") castleView(c);
     else if (kind == "church") churchView(c);
@@ -881,12 +1026,16 @@ QImage drawScene(const QString &id, const QString &kind0, const QString &time, c
     RenderOpts o;
     o.sky = !isInterior(kind);
     o.vignette = 0.5;
-    QImage img = render(QSize(600, 400), QSizeF(600, 400), parseTod(time), seedOf(id), [&](Ctx &c) { sceneBackdrop(c, kind); }, o);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QFont f = gothic(12, true);
-    const int w = QFontMetrics(f).horizontalAdvance(name) + 18;
-    plate(p, QRectF(8, 400 - 28, w, 20), name, 12);
+    // "dawn" is the hour before sunrise: the morning's light, cooled and misted
+    const bool dawn = time == QLatin1String("dawn");
+    QImage img = render(QSize(600, 400), QSizeF(600, 400), dawn ? Tod::Morning : parseTod(time), seedOf(id),
+                        [&](Ctx &c) { sceneBackdrop(c, kind); }, o);
+    if (dawn) {
+        multiplyTint(img, QColor(150, 166, 206));
+        QPainter p(&img);
+        Rng rng(seedOf(id) ^ 0xda);
+        fogBands(p, QRectF(0, 120, 600, 280), QColor(190, 200, 222), 9, rng, 120);
+    }
     return img;
 }
 

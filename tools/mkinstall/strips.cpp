@@ -1,5 +1,5 @@
 // Result strips (590 x 2904): 33 frames of 88 pixels. The detective and his
-// assistant walk to the place, search it, and either find a clue or nothing.
+// assistant walk to the place, search it, and either find something or nothing.
 #include "mk.h"
 
 #include <QLinearGradient>
@@ -90,40 +90,31 @@ QImage placeBackground(int spot)
     }, o);
 }
 
-QString clueFor(int spot)
+// The find itself stays a glint of light: what was found is the hint's to
+// say, so the strip shows no object or word that could contradict it.
+void clueGlint(QPainter &p, QPointF at, double glow)
 {
-    static const char *clues[] = {"紙片", "切符", "足跡", "ボタン", "鍵", "封蝋"};
-    return QString::fromUtf8(clues[(spot - 1) % 6]);
-}
-
-void clueItem(QPainter &p, QPointF at, int spot, double glow)
-{
-    if (glow > 0) {
-        glowAt(p, at, 16 + 20 * glow, QColor(255, 230, 140, int(200 * glow)));
-        p.save();
-        p.setPen(QPen(QColor(255, 250, 210, int(230 * glow)), 1.2));
-        for (int i = 0; i < 8; ++i) {
-            const double a = i * M_PI / 4 + glow;
-            const double r0 = 8, r1 = 10 + 14 * glow * (i % 2 ? 0.6 : 1.0);
-            p.drawLine(at + QPointF(std::cos(a), std::sin(a)) * r0, at + QPointF(std::cos(a), std::sin(a)) * r1);
-        }
-        p.restore();
-    }
+    if (glow <= 0)
+        return;
+    glowAt(p, at, 16 + 20 * glow, QColor(255, 230, 140, int(200 * glow)));
     p.save();
-    p.setPen(Qt::NoPen);
-    switch (spot) {
-    case 1: paper(p, at, 10, 8, -12); break;
-    case 2: p.setBrush(QColor(220, 200, 140)); p.drawRect(QRectF(at.x() - 6, at.y() - 3, 12, 6)); break;
-    case 3: p.setBrush(QColor(60, 44, 34)); p.drawEllipse(at, 5, 2.5); p.drawEllipse(at + QPointF(8, 1), 5, 2.5); break;
-    case 4: p.setBrush(QColor(200, 170, 80)); p.drawEllipse(at, 3.5, 3.5); break;
-    case 5:
-        p.setPen(QPen(QColor(200, 170, 80), 1.6));
-        p.drawEllipse(at + QPointF(-5, 0), 2.5, 2.5);
-        p.drawLine(at + QPointF(-2.5, 0), at + QPointF(5, 0));
-        p.drawLine(at + QPointF(3, 0), at + QPointF(3, 3));
-        break;
-    default: p.setBrush(QColor(170, 20, 30)); p.drawEllipse(at, 4, 4); break;
+    p.setPen(QPen(QColor(255, 250, 210, int(230 * glow)), 1.2));
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4 + glow;
+        const double r0 = 6, r1 = 9 + 14 * glow * (i % 2 ? 0.6 : 1.0);
+        p.drawLine(at + QPointF(std::cos(a), std::sin(a)) * r0, at + QPointF(std::cos(a), std::sin(a)) * r1);
     }
+    // a four-pointed sparkle at the heart of the glow
+    QPainterPath star;
+    const double r = 3 + 3 * glow;
+    star.moveTo(at + QPointF(0, -r * 1.6));
+    star.quadTo(at, at + QPointF(r * 1.6, 0));
+    star.quadTo(at, at + QPointF(0, r * 1.6));
+    star.quadTo(at, at + QPointF(-r * 1.6, 0));
+    star.quadTo(at, at + QPointF(0, -r * 1.6));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 236, int(255 * std::min(1.0, glow + 0.2))));
+    p.drawPath(star);
     p.restore();
 }
 
@@ -183,7 +174,7 @@ QImage drawStrip(int spot, bool found)
         }
         if (r >= 1) {
             if (found) {
-                clueItem(p, cluePos, spot, std::min(1.0, r / 4.0) * (0.8 + 0.2 * std::sin(r * 1.4)));
+                clueGlint(p, cluePos, std::min(1.0, r / 4.0) * (0.8 + 0.2 * std::sin(r * 1.4)));
                 const double s = std::min(1.0, 0.55 + r * 0.15);
                 p.save();
                 p.translate(180, 42);
@@ -191,9 +182,6 @@ QImage drawStrip(int spot, bool found)
                 textFx(p, QRectF(-110, -24, 220, 48), Qt::AlignCenter, QStringLiteral("発見！"), gothic(30, true),
                        QColor(255, 222, 110), QColor(60, 20, 0, 230), 2.2);
                 p.restore();
-                if (r >= 4)
-                    textFx(p, QRectF(110, 60, 140, 20), Qt::AlignCenter, QStringLiteral("手がかり：") + clueFor(spot),
-                           gothic(12, true), QColor(255, 255, 240), QColor(0, 0, 0, 220), 1.2);
             } else {
                 const int a = std::min(255, 70 + r * 45);
                 textFx(p, QRectF(70, 20, 220, 44), Qt::AlignCenter, QStringLiteral("収穫なし"), gothic(26, true),
