@@ -1,6 +1,7 @@
 #include "NotebookPage.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -21,19 +22,20 @@ struct NotebookPage::Paragraph {
 NotebookPage::NotebookPage(QWidget* parent) : GameLabel(parent) {}
 
 qreal NotebookPage::layout(qreal width, qreal available, std::vector<Paragraph>* out, qreal* widest) const {
-    // Paragraphs and the number of blank-line gaps between them.
-    QStringList lines = displayText(caption()).split(QLatin1Char('\n'));
-    while (!lines.isEmpty() && lines.first().isEmpty()) lines.removeFirst();
+    // Paragraphs, each marked when blank lines stand before it (the leading
+    // ones do not count).
     QStringList paragraphs;
     QList<bool> gapBefore;
+    int gaps = 0;
     bool blank = false;
-    for (const QString& line : lines) {
+    for (const QString& line : displayText(caption()).split(QLatin1Char('\n'))) {
         if (line.isEmpty()) {
-            blank = true;
+            blank = !paragraphs.isEmpty();
             continue;
         }
         paragraphs.append(line);
         gapBefore.append(blank);
+        gaps += blank ? 1 : 0;
         blank = false;
     }
 
@@ -44,25 +46,28 @@ qreal NotebookPage::layout(qreal width, qreal available, std::vector<Paragraph>*
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     std::vector<Paragraph> laid;
     int lineCount = 0;
-    int gaps = 0;
     qreal w = 0;
+    static const QRegularExpression bullet(QStringLiteral("^[\\s\\x{3000}]*・"));
     for (const QString& text : paragraphs) {
         Paragraph p;
         p.text = std::make_unique<QTextLayout>(text, font());
         p.text->setTextOption(option);
         p.text->beginLayout();
+        // A hint ("　　・...") carries on under its first word, not under the bullet.
+        const QRegularExpressionMatch head = bullet.match(text);
+        qreal indent = 0;
         qreal y = 0;
         for (QTextLine line = p.text->createLine(); line.isValid(); line = p.text->createLine()) {
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, y));
+            line.setLineWidth(width - indent);
+            line.setPosition(QPointF(indent, y));
+            if (y == 0 && head.hasMatch()) indent = line.cursorToX(int(head.capturedLength()));
             y += advance;
-            w = std::max(w, line.naturalTextWidth());
+            w = std::max(w, line.position().x() + line.naturalTextWidth());
             ++lineCount;
         }
         p.text->endLayout();
         laid.push_back(std::move(p));
     }
-    for (bool g : gapBefore) gaps += g ? 1 : 0;
 
     qreal gap = kGap;
     const qreal lineHeight = lineCount * advance;
