@@ -206,6 +206,15 @@ QImage notebook()
     p.setPen(QPen(QColor(0, 0, 0, 70), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(pg.adjusted(1, 1, -1, -1));
+    // binder holes down the left margin
+    for (double y = 34; y < 370; y += 42) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(24, 18, 14));
+        p.drawEllipse(QPointF(14, y), 3.2, 3.2);
+        p.setPen(QPen(QColor(255, 240, 210, 30), 0.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(10.8, y - 3.2, 6.4, 6.4), 200 * 16, 160 * 16);
+    }
     // the rule under the header line
     p.setPen(QPen(alpha(kGold, 120), 1));
     p.drawLine(QPointF(22, 39.5), QPointF(575, 39.5));
