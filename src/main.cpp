@@ -25,11 +25,14 @@ int main(int argc, char* argv[]) {
     GameFolders folders;
     if (!ChooseGameFolders(options, &folders)) return 1;
     InstallFontSubstitutes();
+    LoadDialogTranslation(DialogTranslationFolders(QCoreApplication::applicationDirPath()));
 
     QStringList errors;
     const Content content = Content::load(QStringLiteral(":/content"), &errors);
     if (!errors.isEmpty()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Oxt Quandrel"), errors.join(QLatin1Char('\n')));
+        MakeMessageBox(nullptr, QMessageBox::Critical, QStringLiteral("Oxt Quandrel"), errors.join(QLatin1Char('\n')),
+                       QMessageBox::Ok)
+            ->exec();
         return 1;
     }
 

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl1-mesa-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-ipaexfont fonts-noto-cjk
+  qt6-translations-l10n
 )
 if [ "${1:-}" = "--packaging" ]; then
   packages+=(dpkg-dev file lintian desktop-file-utils appstream)

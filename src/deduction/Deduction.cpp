@@ -2,6 +2,7 @@
 
 #include "audio/Music.h"
 #include "cases/CaseModule.h"
+#include "deduction/NotebookPage.h"
 #include "deduction/Riddle.h"
 #include "investigation/Map.h"
 #include "platform/Widgets.h"
@@ -12,10 +13,16 @@ namespace {
 
 using Widgets = std::initializer_list<QWidget*>;
 
-// The briefing and hint panel is open exactly while lblHINT is visible.
+// The briefing and hint panel is open exactly while lblHINT is visible. The
+// header and the text are written on the notebook's page, the text below the
+// header.
 void openPanel(FrmMain& f) {
     f.lblHINTA->setGeometry(40, 20, 593, 100);
     f.lblHINT->setGeometry(40, 25, 593, 387);
+    QRect below = notebook::kWritingArea;
+    below.setTop(notebook::kTextTop);
+    KeepTextInside(f.lblHINTA, notebook::kWritingArea);
+    KeepTextInside(f.lblHINT, below);
     f.lblHINTA->show();
     f.lblHINT->show();
 }

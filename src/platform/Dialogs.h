@@ -1,6 +1,9 @@
 #pragma once
 // Modal message boxes, behind an interface so tests can answer them.
+#include <QMessageBox>
 #include <QString>
+#include <QStringList>
+#include <memory>
 
 class QWidget;
 
@@ -23,3 +26,17 @@ public:
 private:
     QWidget* parent_;
 };
+
+// A message box in the game's colours (dark panel, gold-rimmed buttons), not
+// yet shown. Every box of the game is made here.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                            const QString& text, QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+// Qt's own Japanese wording for the buttons of its dialogs ("はい", "いいえ"),
+// the file qtbase_ja.qm, looked for in these folders in turn. Returns whether
+// it was found and installed; without it the buttons keep Qt's English words.
+bool LoadDialogTranslation(const QStringList& folders);
+// Where the game looks: "translations" in the program folder, then Qt's own
+// translations folder.
+QStringList DialogTranslationFolders(const QString& appPath);

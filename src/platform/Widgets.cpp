@@ -28,9 +28,17 @@ GameLabel::GameLabel(QWidget* parent) : QLabel(parent) {
 
 void GameLabel::setCaption(const QString& text) {
     caption_ = text;
-    QString shownText = text;
-    shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setText(shownText);
+    setText(displayText(text));
+    if (opaque_) applyPalette();
+}
+
+QString GameLabel::displayText(const QString& caption) {
+    QString shown = caption;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // The Japanese fonts draw U+2015 with a margin on both sides; the box
+    // drawing rule U+2500 has the same height and none.
+    shown.replace(QChar(0x2015), QChar(0x2500));
+    return shown;
 }
 
 void GameLabel::setForeColor(const QColor& color) {
@@ -63,7 +71,7 @@ void GameLabel::applyPalette() {
     p.setColor(QPalette::WindowText, fore_);
     if (opaque_) p.setColor(QPalette::Window, back_);
     setPalette(p);
-    setAutoFillBackground(opaque_);
+    setAutoFillBackground(opaque_ && !caption_.isEmpty());
 }
 
 void GameLabel::mousePressEvent(QMouseEvent* e) { pressed(this, e); }

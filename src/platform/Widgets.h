@@ -13,9 +13,14 @@ public:
     // The caption exactly as the game set it (line breaks may be CR LF).
     QString caption() const { return caption_; }
     void setCaption(const QString& text);
+    // What the label draws for a caption: line breaks as LF, and the dash
+    // U+2015 as a full-width rule that joins its neighbour, so that "――"
+    // reads as one long dash and not as the numeral "一一".
+    static QString displayText(const QString& caption);
     void setForeColor(const QColor& color);
     QColor foreColor() const { return fore_; }
-    // Opaque labels paint their background colour; transparent ones show what lies below.
+    // Opaque labels paint their background colour behind their text; transparent
+    // ones, and opaque ones without text, show what lies below.
     void setOpaque(const QColor& background);
     void setFontFace(const QString& face, qreal pointSize, bool bold = false);
     void setFontSize(qreal pointSize);

@@ -1,6 +1,7 @@
 #include "FrmMain.h"
 
 #include "Content.h"
+#include "deduction/NotebookPage.h"
 #include "platform/Clock.h"
 #include "platform/Widgets.h"
 
@@ -146,7 +147,8 @@ void FrmMain::createDeductionScreen() {
     lblHINTA = label(picSUIRI, 488, 192, 113, 25);
     lblHINTA->setFontFace(QStringLiteral("VoskLchrF11"), 14.25);
     lblHINTA->hide();
-    lblHINT = label(picSUIRI, 464, 232, 161, 161);
+    lblHINT = new NotebookPage(picSUIRI);
+    lblHINT->setGeometry(464, 232, 161, 161);
     lblHINT->setFontFace(QStringLiteral("VoskLchrF11"), 11.25);
     lblHINT->hide();
     comABOUT = image(picSUIRI, 660, 24, 105, 44);

@@ -178,49 +178,61 @@ QImage messageFrame()
     return finish(img);
 }
 
+// One wide page of the detective's casebook on its leather cover. The game
+// writes the briefing and the hint list into x 22..575, y 12..375 of this
+// picture (a header line, the rule below it, then the text), so nothing but
+// the bare page may be drawn there.
 QImage notebook()
 {
     QImage img = blank(588, 387);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     leather(p, QRectF(0, 0, 588, 387), QColor(58, 34, 24), 802);
-    const QRectF lp(22, 18, 272, 352), rp(294, 18, 272, 352);
-    for (int side = 0; side < 2; ++side) {
-        const QRectF pg = side ? rp : lp;
-        // stacked page edges
-        for (int i = 3; i >= 1; --i)
-            p.fillRect(pg.adjusted(side ? 0 : -i * 2, i * 1.5, side ? i * 2 : 0, i * 1.5), QColor(40, 34, 28));
-        QLinearGradient g(QPointF(pg.left(), 0), QPointF(pg.right(), 0));
-        g.setColorAt(side ? 0 : 1, QColor(30, 25, 20));
-        g.setColorAt(side ? 0.12 : 0.88, QColor(52, 44, 36));
-        g.setColorAt(side ? 1 : 0, QColor(60, 50, 40));
-        p.fillRect(pg, g);
-        p.setPen(QPen(QColor(170, 150, 120, 34), 1));
-        for (double y = pg.top() + 34; y < pg.bottom() - 10; y += 22)
-            p.drawLine(QPointF(pg.left() + 14, y), QPointF(pg.right() - 14, y));
-        p.setPen(QPen(QColor(190, 80, 70, 40), 1));
-        p.drawLine(QPointF(pg.left() + 34, pg.top() + 8), QPointF(pg.left() + 34, pg.bottom() - 8));
-    }
-    // spine shadow and ribbon
-    QLinearGradient sp(QPointF(280, 0), QPointF(308, 0));
-    sp.setColorAt(0, QColor(0, 0, 0, 0));
-    sp.setColorAt(0.5, QColor(0, 0, 0, 150));
-    sp.setColorAt(1, QColor(0, 0, 0, 0));
-    p.fillRect(QRectF(280, 18, 28, 352), sp);
+    const QRectF pg(6, 6, 576, 376);
+    // the pages below, seen at the lower edge
+    for (int i = 3; i >= 1; --i)
+        p.fillRect(pg.translated(0, i * 1.5), QColor(40 - i * 4, 34 - i * 4, 28 - i * 4));
+    QLinearGradient g(pg.topLeft(), pg.bottomRight());
+    g.setColorAt(0, QColor(60, 50, 40));
+    g.setColorAt(1, QColor(52, 44, 36));
+    p.fillRect(pg, g);
+    Rng rng(8002);
     p.setPen(Qt::NoPen);
+    for (int i = 0; i < 900; ++i) {
+        p.setBrush(QColor(255, 240, 210, rng.irange(2, 6)));
+        p.drawEllipse(QPointF(pg.left() + rng.uni() * pg.width(), pg.top() + rng.uni() * pg.height()), 1.2, 1.2);
+    }
+    // a thin shade along the edges of the page, outside the writing
+    p.setPen(QPen(QColor(0, 0, 0, 70), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(pg.adjusted(1, 1, -1, -1));
+    // binder holes down the left margin
+    for (double y = 34; y < 370; y += 42) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(24, 18, 14));
+        p.drawEllipse(QPointF(14, y), 3.2, 3.2);
+        p.setPen(QPen(QColor(255, 240, 210, 30), 0.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(10.8, y - 3.2, 6.4, 6.4), 200 * 16, 160 * 16);
+    }
+    // the rule under the header line
+    p.setPen(QPen(alpha(kGold, 120), 1));
+    p.drawLine(QPointF(22, 39.5), QPointF(575, 39.5));
+    // gold corner guards
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGoldDim);
+    const double c = 12;
+    for (const QPointF &corner : {pg.topLeft(), pg.topRight(), pg.bottomLeft(), pg.bottomRight()}) {
+        const double sx = corner.x() < 100 ? 1 : -1, sy = corner.y() < 100 ? 1 : -1;
+        QPolygonF t;
+        t << corner << corner + QPointF(sx * c, 0) << corner + QPointF(0, sy * c);
+        p.drawPolygon(t);
+    }
+    // the ribbon marker hangs out below the page
     p.setBrush(QColor(120, 24, 34));
     QPolygonF rib;
-    rib << QPointF(430, 18) << QPointF(444, 18) << QPointF(444, 384) << QPointF(437, 376) << QPointF(430, 384);
+    rib << QPointF(520, 378) << QPointF(532, 378) << QPointF(532, 387) << QPointF(526, 383) << QPointF(520, 387);
     p.drawPolygon(rib);
-    // faint sketches in the corners
-    const QColor ink(200, 180, 150, 40);
-    magnifier(p, QPointF(250, 330), 14, ink, 1.5);
-    p.setPen(QPen(ink, 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(530, 52), 16, 16);
-    p.drawLine(QPointF(530, 52), QPointF(530, 42));
-    p.drawLine(QPointF(530, 52), QPointF(537, 56));
-    textFx(p, QRectF(470, 300, 80, 60), Qt::AlignCenter, QStringLiteral("？"), mincho(44, true), ink, QColor(0, 0, 0, 0), 0);
     return finish(img);
 }
 
@@ -450,17 +462,20 @@ QImage drawRiddlePanel()
         p.setBrush(QColor(0, 0, 0, a));
         p.drawRoundedRect(r, 6, 6);
     };
+    // The game writes the title at 56,48, the riddle text at 88,96 (681 x 177),
+    // the question and answers at 88..361, 312..433 and the related hints at
+    // 144,488 (537 x 81): every rule and box frame keeps clear of them.
     // title line
     p.setPen(QPen(alpha(kGold, 160), 1.2));
-    p.drawLine(QPointF(56, 95.5), QPointF(769, 95.5));
+    p.drawLine(QPointF(56, 84.5), QPointF(769, 84.5));
     p.setPen(Qt::NoPen);
     p.setBrush(kGold);
     QPolygonF d;
-    d << QPointF(412, 91.5) << QPointF(416, 95.5) << QPointF(412, 99.5) << QPointF(408, 95.5);
+    d << QPointF(412, 80.5) << QPointF(416, 84.5) << QPointF(412, 88.5) << QPointF(408, 84.5);
     p.drawPolygon(d);
-    box(QRectF(78, 100, 701, 182), 70);  // body
-    box(QRectF(40, 290, 388, 196), 80);  // question and answers
-    box(QRectF(138, 489, 549, 88), 80);  // hint box
+    box(QRectF(76, 90, 705, 192), 70);   // body
+    box(QRectF(40, 292, 388, 182), 80);  // question and answers
+    box(QRectF(134, 480, 557, 97), 80);  // related hints
     // a quiet emblem on the right: magnifier over a question mark
     const QColor emb(204, 170, 98, 40);
     magnifier(p, QPointF(612, 338), 40, emb, 3);

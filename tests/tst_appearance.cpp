@@ -1,0 +1,284 @@
+// What the player sees, measured with the real fonts and the generated
+// pictures: every case's briefing and full hint list on the notebook page, the
+// riddle's texts clear of the panel's frames, empty answers, the long dash,
+// and the message boxes' language and colours.
+#include "Harness.h"
+
+#include "deduction/Deduction.h"
+#include "deduction/NotebookPage.h"
+#include "deduction/Riddle.h"
+#include "platform/Dialogs.h"
+#include "platform/Widgets.h"
+#include "scenario/ScriptRunner.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const CaseData& caseData(int index) { return *GameContent().cases.find(index); }
+
+// The deduction screen of a case with every hint of the case found.
+void deductionWithAllHints(Harness& h, int caseIndex) {
+    h.start();
+    GameState& s = h.st();
+    s.gCASE = caseIndex;
+    s.gMODE = 3;
+    ResetCaseState(*h.f);
+    const int hints = caseData(caseIndex).hintCount();
+    for (int n = 1; n <= hints; ++n) s.gHINTFLAG[n] = 1;
+    s.gHINTCOUNT = quint8(hints);
+    EnterDeductionScreen(*h.f);
+}
+
+// The largest difference of any colour channel from the mean colour of the
+// area: a bare page or panel stays low, a rule, a frame, a fold or a ribbon
+// does not.
+int unevenness(const QImage& picture, const QRect& area) {
+    const QRect r = area & picture.rect();
+    if (r.isEmpty()) return 0;
+    double sum[3] = {0, 0, 0};
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            sum[0] += qRed(c);
+            sum[1] += qGreen(c);
+            sum[2] += qBlue(c);
+        }
+    const double n = double(r.width()) * r.height();
+    int worst = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            worst = std::max({worst, int(std::abs(qRed(c) - sum[0] / n)), int(std::abs(qGreen(c) - sum[1] / n)),
+                              int(std::abs(qBlue(c) - sum[2] / n))});
+        }
+    return worst;
+}
+
+// The first gold-coloured pixel of the panel's rules and frames in the area,
+// or a null point.
+QPoint goldIn(const QImage& picture, const QRect& area) {
+    const QRect r = area & picture.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            if (qRed(c) - qBlue(c) > 30 && qRed(c) > 60) return {x, y};
+        }
+    return {};
+}
+
+// Where a label's text lies, in pixels of its parent: as wide as the label,
+// as high as its wrapped text.
+QRect textRect(const GameLabel* label) {
+    const QRect c = label->contentsRect().translated(label->pos());
+    const QMargins m = label->contentsMargins();
+    const int height = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+    return QRect(c.topLeft(), QSize(c.width(), height - m.top() - m.bottom()));
+}
+
+QImage rendered(QWidget* w, const QColor& background) {
+    QImage img(w->size(), QImage::Format_RGB32);
+    img.fill(background);
+    w->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    return img;
+}
+
+} // namespace
+
+class TestAppearance : public QObject {
+    Q_OBJECT
+private slots:
+    void notebookHoldsTheWholeText_data();
+    void notebookHoldsTheWholeText();
+    void riddleTextsClearOfTheFrames_data();
+    void riddleTextsClearOfTheFrames();
+    void emptyAnswersDrawNothing();
+    void dashIsOneLine_data();
+    void dashIsOneLine();
+    void messageBoxesSpeakJapanese();
+};
+
+void TestAppearance::notebookHoldsTheWholeText_data() {
+    QTest::addColumn<int>("caseIndex");
+    QTest::addColumn<bool>("hints");
+    for (int c : GameContent().cases.indexes()) {
+        const QByteArray name = QByteArray::number(c);
+        QTest::newRow(("case " + name + " briefing").constData()) << c << false;
+        if (caseData(c).hintCount() > 0) QTest::newRow(("case " + name + " all hints").constData()) << c << true;
+    }
+}
+
+// The text is laid out as the label draws it; the whole of it must stand
+// inside the label, inside the page's writing area and over bare page.
+void TestAppearance::notebookHoldsTheWholeText() {
+    QFETCH(int, caseIndex);
+    QFETCH(bool, hints);
+    Harness h;
+    deductionWithAllHints(h, caseIndex);
+    if (hints) comHINT_Click(*h.f);
+    else comABOUT_Click(*h.f);
+    QVERIFY(shown(h.f->lblHINT));
+    if (hints)
+        for (const QString& hint : caseData(caseIndex).hints) QVERIFY(h.f->lblHINT->caption().contains(hint));
+
+    auto* page = qobject_cast<NotebookPage*>(h.f->lblHINT);
+    QVERIFY(page);
+    const QRect text = page->textBounds().translated(page->pos()).toAlignedRect();
+    const QRect header = textRect(h.f->lblHINTA);
+    for (const auto& [what, r, label] : {std::tuple{"text", text, page->geometry()},
+                                         std::tuple{"header", header, h.f->lblHINTA->geometry()}}) {
+        const QByteArray where = QByteArray(what) + " at " + QByteArray::number(r.x()) + "," +
+                                 QByteArray::number(r.y()) + " " + QByteArray::number(r.width()) + "x" +
+                                 QByteArray::number(r.height());
+        QVERIFY2(label.contains(r), where.constData());
+        QVERIFY2(notebook::kWritingArea.contains(r), where.constData());
+    }
+    QVERIFY2(header.bottom() < text.top(), "the text starts below the header");
+
+    QVERIFY(h.f->imgMAIN[1]->pictureSource().endsWith(QStringLiteral("8002.asf")));
+    const QImage picture(h.f->imgMAIN[1]->pictureSource());
+    QCOMPARE(picture.size(), h.f->imgMAIN[1]->size());
+    const QPoint origin = h.f->imgMAIN[1]->pos();
+    for (const QRect& r : {text, header}) {
+        const int worst = unevenness(picture, r.translated(-origin));
+        QVERIFY2(worst <= 20, qPrintable(QStringLiteral("marks under the text: %1").arg(worst)));
+    }
+}
+
+void TestAppearance::riddleTextsClearOfTheFrames_data() {
+    QTest::addColumn<int>("caseIndex");
+    for (int c : GameContent().cases.indexes())
+        if (!caseData(c).questions.isEmpty()) QTest::newRow(QByteArray("case " + QByteArray::number(c)).constData()) << c;
+}
+
+// Every question and the confirmation step, with every hint found and the
+// longest answers in the blanks: each text fits its label and keeps two
+// pixels from the panel's rules and box frames.
+void TestAppearance::riddleTextsClearOfTheFrames() {
+    QFETCH(int, caseIndex);
+    Harness h;
+    deductionWithAllHints(h, caseIndex);
+    EnterRiddle(*h.f);
+    const QImage panel(h.f->picRIDDLE->pictureSource());
+    QVERIFY(!panel.isNull());
+    const int questions = int(caseData(caseIndex).questions.size());
+    for (int q = 1; q <= questions + 1; ++q) {
+        QCOMPARE(int(h.st().gQUESTION), q);
+        QList<GameLabel*> labels{h.f->lblDAIMEI, h.f->lblHONBUN, h.f->lblSITUMON, h.f->lblKANREN, h.f->Label2};
+        for (GameLabel* answer : h.f->lblANS)
+            if (!answer->caption().isEmpty()) labels.append(answer);
+        for (GameLabel* label : labels) {
+            // Answers are black boxes: the whole box counts.
+            const bool box = label->autoFillBackground();
+            const QRect r = box ? label->geometry() : textRect(label);
+            const QString where = QStringLiteral("question %1, text at %2,%3 %4x%5")
+                                      .arg(q).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            QVERIFY2(r.height() <= label->height(), qPrintable(where + QStringLiteral(": taller than its label")));
+            const QPoint gold = goldIn(panel, r.adjusted(-2, -2, 2, 2));
+            QVERIFY2(gold.isNull(), qPrintable(where + QStringLiteral(": frame at %1,%2").arg(gold.x()).arg(gold.y())));
+        }
+        if (q > questions) break;
+        int longest = 0;
+        for (int i = 1; i < 4; ++i)
+            if (h.f->lblANS[i]->caption().size() > h.f->lblANS[longest]->caption().size()) longest = i;
+        lblANS_Click(*h.f, longest);
+    }
+}
+
+// At the confirmation step only "はい" and "いいえ" show as answers; the two
+// answer labels without text leave the panel as it is.
+void TestAppearance::emptyAnswersDrawNothing() {
+    Harness h;
+    deductionWithAllHints(h, 0);
+    EnterRiddle(*h.f);
+    const int questions = int(caseData(0).questions.size());
+    for (int q = 1; q <= questions; ++q) lblANS_Click(*h.f, 0);
+    QCOMPARE(h.f->lblANS[0]->caption(), QStringLiteral("はい"));
+    QCOMPARE(h.f->lblANS[2]->caption(), QString());
+
+    const QImage picture = QImage(h.f->picRIDDLE->pictureSource()).convertToFormat(QImage::Format_RGB32);
+    const QImage screen = rendered(h.f->picRIDDLE, Qt::magenta);
+    for (int i = 0; i < 4; ++i) {
+        // The answers stand 24 pixels apart and are 25 high: the top row
+        // belongs to the answer above as well.
+        const QRect r = h.f->lblANS[i]->geometry().adjusted(0, 1, 0, 0);
+        const bool untouched = screen.copy(r) == picture.copy(r);
+        QCOMPARE(untouched, h.f->lblANS[i]->caption().isEmpty());
+    }
+    // Black behind the text of a filled answer.
+    const QRect yes = h.f->lblANS[0]->geometry();
+    QCOMPARE(screen.pixelColor(yes.right() - 2, yes.bottom() - 2), QColor(Qt::black));
+}
+
+void TestAppearance::dashIsOneLine_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("story line") << QStringLiteral("VoskLchrFont15x") << 12.0 << false;
+    QTest::newRow("title card") << QStringLiteral("VoskLchrF11") << 20.25 << false;
+    QTest::newRow("riddle title") << QStringLiteral("VoskLchr9") << 18.0 << true;
+    QTest::newRow("riddle text") << QStringLiteral("VoskLchr9") << 11.25 << false;
+}
+
+// "――" is two U+2015 in a row; drawn, it must be one unbroken line two
+// characters long, or "――五年前" reads as the numeral "一一五年前".
+void TestAppearance::dashIsOneLine() {
+    QFETCH(QString, face);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    Harness h;   // the game's fonts
+    GameLabel label;
+    label.setFontFace(face, points, bold);
+    label.resize(400, 60);
+    const QString line = QStringLiteral("――五年前。");
+    label.setCaption(line);
+    QCOMPARE(label.caption(), line);
+
+    const QImage img = rendered(&label, Qt::black);
+    const int em = QFontInfo(label.font()).pixelSize();
+    int longest = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < 3 * em && x < img.width(); ++x) {
+            run = qGray(img.pixel(x, y)) > 100 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    QVERIFY2(longest >= 2 * em - 2, qPrintable(QStringLiteral("longest stroke %1 px, em %2 px").arg(longest).arg(em)));
+}
+
+// Without the translation the game runs with Qt's English buttons; with it,
+// found where the game looks, the buttons read はい and いいえ. Either way the
+// box wears the game's colours.
+void TestAppearance::messageBoxesSpeakJapanese() {
+    Harness h;
+    QTemporaryDir nowhere;
+    QVERIFY(!LoadDialogTranslation({nowhere.path()}));
+    auto english = MakeMessageBox(nullptr, QMessageBox::Question, QStringLiteral("確認"), QStringLiteral("?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    QCOMPARE(english->button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
+
+    QVERIFY(LoadDialogTranslation(DialogTranslationFolders(h.appDir.path())));
+    auto question = MakeMessageBox(nullptr, QMessageBox::Question, QStringLiteral("確認"), QStringLiteral("?"),
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    auto warning = MakeMessageBox(nullptr, QMessageBox::Warning, QStringLiteral("確認"), QStringLiteral("!"),
+                                  QMessageBox::Ok);
+    QVERIFY2(question->button(QMessageBox::Yes)->text().startsWith(QStringLiteral("はい")),
+             qPrintable(question->button(QMessageBox::Yes)->text()));
+    QVERIFY2(question->button(QMessageBox::No)->text().startsWith(QStringLiteral("いいえ")),
+             qPrintable(question->button(QMessageBox::No)->text()));
+    QCOMPARE(question->defaultButton(), question->button(QMessageBox::No));
+    QCOMPARE(warning->button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+    QCOMPARE(question->windowTitle(), QStringLiteral("確認"));
+
+    question->adjustSize();
+    const QImage look = rendered(question.get(), Qt::white);
+    QVERIFY2(qGray(look.pixel(2, 2)) < 40, "dark panel");
+    QVERIFY2(question->button(QMessageBox::Yes)->icon().isNull(), "no stock icons on the buttons");
+}
+
+QTEST_MAIN(TestAppearance)
+#include "tst_appearance.moc"
