@@ -65,3 +65,9 @@ bool WriteSettingsFile(FrmMain& f) {
     inform(f, "save.settingsWriteFailed");
     return false;
 }
+
+void RemoveInterruptedWrites(FrmMain& f) {
+    for (int n = 1; n <= 3; ++n) RemoveStaleWrites(f.slotFile(n));
+    for (int n = 1; n <= kGalleryEntries; ++n) RemoveStaleWrites(flagPath(f, n));
+    RemoveStaleWrites(f.appFile(QStringLiteral("conf.asf")));
+}
