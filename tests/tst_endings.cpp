@@ -58,6 +58,7 @@ private slots:
     void endingThirteenKeepsTheMusic();
     void slideTwoComesTwelveSecondsLater();
     void slidesOnlyInTheirMode();
+    void newGameAfterAnEndingKeepsItsMenus();
 };
 
 void TestEndings::endingPlaysToTheTitle_data() {
@@ -235,6 +236,38 @@ void TestEndings::slidesOnlyInTheirMode() {
     h.clickStory();
     QCOMPARE(s.gSTEP, qint16(1));
     QVERIFY(!shown(h.f->picEND));
+}
+
+// After an ending the slide timer keeps running; a new game must still follow
+// the menu rules, minutes later, on every screen it reaches.
+void TestEndings::newGameAfterAnEndingKeepsItsMenus() {
+    Harness h;
+    atEnding(h, 13);
+    GameState& s = h.st();
+    h.clickStory();
+    playStory(h);
+    h.clickStory();
+    h.clock.advance(6 * 12000);
+    h.clickAt(400, 300);
+    QVERIFY(shown(h.f->picOP));
+    auto menus = [&h] {
+        return QStringLiteral("保存 %1, 読み込み %2, タイトルに戻る %3")
+            .arg(h.f->menuEnabled(h.f->menuSAVE))
+            .arg(h.f->menuEnabled(h.f->menuLOAD))
+            .arg(h.f->menuEnabled(h.f->menuTITLE));
+    };
+    // A new game: the story layout enables 読み込み, the start タイトルに戻る.
+    h.click(h.f->comSTART);
+    for (int i = 0; i < 10; ++i) {
+        h.clock.advance(12000);
+        QCOMPARE(menus(), QStringLiteral("保存 0, 読み込み 1, タイトルに戻る 1"));
+    }
+    QVERIFY(h.storyUntil([&s] { return s.gMODE == 2; }));
+    // The map enables all three, and they stay so for minutes.
+    for (int i = 0; i < 20; ++i) {
+        h.clock.advance(12000);
+        QCOMPARE(menus(), QStringLiteral("保存 1, 読み込み 1, タイトルに戻る 1"));
+    }
 }
 
 QTEST_MAIN(TestEndings)

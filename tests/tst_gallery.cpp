@@ -204,6 +204,8 @@ void TestGallery::flagFiles_data() {
     QTest::newRow("-1") << QByteArray("-1\r\n") << 0;
     QTest::newRow("empty") << QByteArray() << 0;
     QTest::newRow("junk") << QByteArray("\xff\x00\x01zz", 5) << 0;
+    QTest::newRow("1 and a NUL before junk") << QByteArray("1\x00junk", 6) << 0;
+    QTest::newRow("1 with junk after 64 bytes") << QByteArray("1") + QByteArray(70, ' ') + "junk" << 0;
     QTest::newRow("missing") << QByteArray("<missing>") << 0;
     QTest::newRow("folder") << QByteArray("<folder>") << 0;
 }

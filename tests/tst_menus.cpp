@@ -2,6 +2,8 @@
 // title, closing the window and the settings file; the developer buttons.
 #include "Harness.h"
 
+#include "cases/CaseBook.h"
+
 #include "deduction/Deduction.h"
 #include "deduction/Riddle.h"
 #include "ending/Ending.h"
@@ -165,6 +167,8 @@ private slots:
     void developerHintButton();
     void developerStoryButtons_data();
     void developerStoryButtons();
+    void cardLockAfterLoadOrReturn_data();
+    void cardLockAfterLoadOrReturn();
 };
 
 void TestMenus::enabling_data() {
@@ -354,6 +358,62 @@ void TestMenus::developerStoryButtons() {
     QCOMPARE(h.st().gROUTE, route);
     QCOMPARE(h.st().gMODE, qint16(1));
     QCOMPARE(screens(h), before);
+}
+
+void TestMenus::cardLockAfterLoadOrReturn_data() {
+    QTest::addColumn<bool>("returnFirst");  // back to the title while the card is up
+    QTest::addColumn<bool>("thenLoad");     // then a load from the menu (else a new game)
+    QTest::newRow("load from the menu during a card") << false << true;
+    QTest::newRow("return during a card, then a new game") << true << false;
+    QTest::newRow("return during a card, then a load from the menu") << true << true;
+}
+
+// A card locks the story for a moment. A load or a return to the title while
+// it is up must leave the story clickable: the loaded case plays through its
+// verdict and closing card into the next episode's map, a new game into its map.
+void TestMenus::cardLockAfterLoadOrReturn() {
+    QFETCH(bool, returnFirst);
+    QFETCH(bool, thenLoad);
+    Harness h;
+    // Case 0 on its deduction screen.
+    h.writeSlot(1, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,13,0,0,3,0\r\n");
+    h.start();
+    GameState& s = h.st();
+    h.click(h.f->comSTART);
+    bool cardUp = false;
+    for (int i = 0; i < 400 && !cardUp; ++i) {
+        h.clickStory();
+        cardUp = s.gCLICKLOCK == 2 && shown(h.f->picTITLE);
+        if (!cardUp) h.clock.advance(1600);
+    }
+    QVERIFY(cardUp);
+    h.clock.advance(500);
+
+    if (returnFirst) {
+        h.dialogs.answers = {true};
+        h.f->menuTITLE->trigger();
+        QVERIFY(shown(h.f->picOP));
+        h.clock.advance(1600);  // past the moment the card's timer would have ticked
+    }
+    if (!thenLoad) {
+        h.click(h.f->comSTART);
+        QVERIFY(s.gSTEP > 0);   // the first click starts the opening at once
+        QVERIFY(h.storyUntil([&s] { return s.gMODE == 2; }));
+        QCOMPARE(s.gCASE, 0);
+        return;
+    }
+    h.dialogs.answers = {true};
+    h.f->menuLOADn[1]->trigger();
+    QCOMPARE(s.gMODE, qint16(3));
+    QVERIFY(!shown(h.f->picTITLE));
+    h.click(h.f->comSUIRI);
+    QVERIFY(shown(h.f->picRIDDLE));
+    const CaseData& c = *GameContent().cases.find(0);
+    for (const QList<int>& accepted : c.key) h.click(h.f->lblANS[accepted.first() - 1]);
+    h.click(h.f->lblANS[0]);  // confirm the answers
+    QCOMPARE(s.gMODE, qint16(5));
+    QVERIFY(h.storyUntil([&s] { return s.gCASE == 1 && s.gMODE == 2; }));
+    QVERIFY(shown(h.f->picTYOUSA));
 }
 
 QTEST_MAIN(TestMenus)

@@ -16,7 +16,11 @@
 #include <QMenu>
 #include <QTest>
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +83,41 @@ void playWeek(Harness& h, std::initializer_list<int> spots) {
     h.clickAt(400, 510);
 }
 
+// Runs `what` in a child process that may make no file longer than `limit`
+// bytes, as on a full disk; the child exits 0 when `what` returns true.
+int inChildWithFileLimit(rlim_t limit, const std::function<bool()>& what) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &size);
+        _exit(what() ? 0 : 1);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Every file of the two folders with its content, folders by name only.
+QMap<QString, QByteArray> filesOf(const Harness& h) {
+    QMap<QString, QByteArray> out;
+    for (const QString& root : {h.workDir.path(), h.appDir.path()}) {
+        for (const QString& sub : {QString(), QStringLiteral("cgs")}) {
+            const QDir dir(QDir(root).filePath(sub));
+            for (const QFileInfo& i : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+                if (i.isSymLink()) continue;  // the links to the built pictures
+                out[i.filePath()] = i.isFile() ? readAll(i.filePath()) : QByteArray("<folder>");
+            }
+        }
+    }
+    return out;
+}
+
+bool isPipe(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
 } // namespace
 
 class TestSaves : public QObject {
@@ -106,6 +145,11 @@ private slots:
     void reset();
     void resetWithAnUnwritableSlot();
     void playthroughWithASaveInTheMiddle();
+    void writeOnAFullDisk_data();
+    void writeOnAFullDisk();
+    void slotLinkedToSomethingElse_data();
+    void slotLinkedToSomethingElse();
+    void interruptedWritesAreClearedAtStartUp();
 };
 
 void TestSaves::saveWritesTheRecordByteForByte() {
@@ -310,6 +354,7 @@ void TestSaves::malformedSlot_data() {
     QTest::newRow("16-bit -32769") << QByteArray(good).replace(",-7,", ",-32769,");
     QTest::newRow("mode 40000") << QByteArray(good).replace("13,2,2,2,1", "13,2,2,40000,1");
     QTest::newRow("week 32768") << QByteArray(good).replace("13,2,2,2", "32768,2,2,2");
+    QTest::newRow("week -1") << QByteArray(good).replace("13,2,2,2", "-1,2,2,2");
     QTest::newRow("episode beyond 32 bits") << QByteArray(good).replace("13,2,2,2", "13,2,2147483648,2");
     QTest::newRow("route -32769") << QByteArray(good.left(good.size() - 3)) + "-32769\r\n";
     QTest::newRow("huge number") << QByteArray(good).replace("13,2,2,2", "99999999999999999999,2,2,2");
@@ -400,7 +445,7 @@ void TestSaves::oddRecordsLoadWithoutHarm_data() {
     const QByteArray hints = "255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,";
     QTest::newRow("unknown case on the map") << hints + "32767,32767,32767,32767,32767,32767,32767,12,99,0,2,0\r\n";
     QTest::newRow("negative case on the deduction screen")
-        << hints + "-32768,0,0,0,0,0,0,-400,-5,-1,3,-3\r\n";
+        << hints + "-32768,0,0,0,0,0,0,400,-5,-1,3,-3\r\n";
     QTest::newRow("episode 6 on the map") << hints + "0,0,0,0,0,0,0,70,6,7,2,1\r\n";
     QTest::newRow("ending case in the story") << hints + "0,0,0,0,0,0,0,32767,12,32767,1,0\r\n";
     QTest::newRow("slide case in mode 2") << hints + "0,0,0,0,0,0,0,12,14,0,2,0\r\n";
@@ -601,6 +646,120 @@ void TestSaves::playthroughWithASaveInTheMiddle() {
     QCOMPARE(s.gMODE, qint16(5));
     QVERIFY(h.storyUntil([&s] { return s.gCASE == 1; }));
     QCOMPARE(s.gMODE, qint16(1));
+}
+
+void TestSaves::writeOnAFullDisk_data() {
+    QTest::addColumn<QString>("write");
+    QTest::newRow("save from the menu") << QStringLiteral("save");
+    QTest::newRow("gallery flag") << QStringLiteral("flag");
+    QTest::newRow("settings at close") << QStringLiteral("settings");
+    QTest::newRow("data reset") << QStringLiteral("reset");
+}
+
+// A write that runs out of space on the way is reported, and every file keeps
+// its old content to the byte; nothing is left behind.
+void TestSaves::writeOnAFullDisk() {
+    QFETCH(QString, write);
+    Harness h;
+    h.writeSlot(1, kMidCaseMap);
+    h.start();
+    for (int n : {3, 5, 46}) UnlockPicture(*h.f, n);
+    QFile conf(h.appDir.filePath(QStringLiteral("conf.asf")));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("255\r\n");
+    conf.close();
+    midCase(h.st(), 3);
+    h.st().gCASE = 4;
+    const QMap<QString, QByteArray> before = filesOf(h);
+
+    const int status = inChildWithFileLimit(1, [&h, &write] {
+        if (write == QLatin1String("save")) {
+            h.dialogs.answers = {true};
+            h.f->menuSAV[1]->trigger();
+        } else if (write == QLatin1String("flag")) {
+            UnlockPicture(*h.f, 7);
+        } else if (write == QLatin1String("settings")) {
+            h.f->menuBGM->trigger();  // music off: 0 would replace 255
+            h.f->close();
+        } else {
+            h.dialogs.answers = {true};
+            h.click(h.f->comSYOKIKA);
+        }
+        return h.dialogs.informed.size() == 1;
+    });
+    QVERIFY2(status == 0, "the player is told once that the write failed");
+    QCOMPARE(filesOf(h), before);
+}
+
+void TestSaves::slotLinkedToSomethingElse_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("named pipe") << QStringLiteral("pipe") << false;
+    QTest::newRow("link to a link to a named pipe") << QStringLiteral("pipe via link") << false;
+    QTest::newRow("folder") << QStringLiteral("folder") << false;
+    QTest::newRow("regular file") << QStringLiteral("file") << true;
+}
+
+// A slot that is a link is saved through it only when it leads to a regular
+// file; anything else is refused like any failed write and stays as it is.
+void TestSaves::slotLinkedToSomethingElse() {
+    QFETCH(QString, target);
+    QFETCH(bool, written);
+    Harness h;
+    const QDir elsewhere(h.appDir.path());
+    const QString thing = elsewhere.filePath(QStringLiteral("thing"));
+    if (target.startsWith(QLatin1String("pipe"))) QCOMPARE(::mkfifo(QFile::encodeName(thing).constData(), 0600), 0);
+    else if (target == QLatin1String("folder")) QVERIFY(elsewhere.mkdir(QStringLiteral("thing")));
+    else {
+        QFile file(thing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kEmptyRecord);
+    }
+    QVERIFY(QFile::remove(h.slotPath(2)));
+    if (target == QLatin1String("pipe via link")) {
+        const QString hop = elsewhere.filePath(QStringLiteral("hop"));
+        QVERIFY(QFile::link(thing, hop));
+        QVERIFY(QFile::link(hop, h.slotPath(2)));
+    } else {
+        QVERIFY(QFile::link(thing, h.slotPath(2)));
+    }
+    h.start();
+    midCase(h.st(), 2);
+    h.dialogs.answers = {true};
+    h.f->menuSAV[2]->trigger();
+    QCOMPARE(h.dialogs.informed, written ? QStringList() : QStringList{h.f->text("save.writeFailed").arg(QChar(0xFF12))});
+    QVERIFY(QFileInfo(h.slotPath(2)).isSymLink());
+    if (target.startsWith(QLatin1String("pipe"))) QVERIFY(isPipe(thing));
+    else if (target == QLatin1String("folder")) QVERIFY(QFileInfo(thing).isDir());
+    else QCOMPARE(readAll(thing), kMidCaseMap);
+}
+
+// An interrupted write can leave its temporary file beside the target (the
+// target's name, a dot and six letters). The next start removes such files
+// beside the slots, the flags and the settings, and nothing else.
+void TestSaves::interruptedWritesAreClearedAtStartUp() {
+    Harness h;
+    const QDir work(h.workDir.path());
+    const QDir cgs(h.appDir.filePath(QStringLiteral("cgs")));
+    auto touch = [](const QString& path) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write("x");
+    };
+    const QStringList stale{work.filePath(QStringLiteral("dat1.asf.AbCdEf")), work.filePath(QStringLiteral("dat3.asf.zzzzzz")),
+                            cgs.filePath(QStringLiteral("5.asf.QwErTy")), cgs.filePath(QStringLiteral("46.asf.aaaaaa")),
+                            h.appDir.filePath(QStringLiteral("conf.asf.xYzXyZ"))};
+    const QStringList kept{work.filePath(QStringLiteral("dat1.asf.bak")), work.filePath(QStringLiteral("dat1.asf.AbCdE")),
+                           work.filePath(QStringLiteral("dat1.asf.AbCdEfG")), work.filePath(QStringLiteral("dat1.asf.ab-def")),
+                           work.filePath(QStringLiteral("dat4.asf.abcdef")), work.filePath(QStringLiteral("notes.txt")),
+                           cgs.filePath(QStringLiteral("47.asf.abcdef")), cgs.filePath(QStringLiteral("5.asf")),
+                           h.appDir.filePath(QStringLiteral("conf.asf"))};
+    for (const QString& path : stale + kept) touch(path);
+    QVERIFY(work.mkdir(QStringLiteral("dat2.asf.folder")));
+
+    h.start();
+    for (const QString& path : stale) QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString& path : kept) QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QVERIFY(QFileInfo(work.filePath(QStringLiteral("dat2.asf.folder"))).isDir());
 }
 
 QTEST_MAIN(TestSaves)

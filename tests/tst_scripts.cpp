@@ -7,6 +7,7 @@
 #include "platform/Widgets.h"
 #include "scenario/StoryLibrary.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -305,6 +306,7 @@ private slots:
     void donaSharesEpisodeSix();
     void scriptsPlayByClicks_data();
     void scriptsPlayByClicks();
+    void documentedDirectivesParse();
     void cleanupTestCase();
 
 private:
@@ -570,6 +572,67 @@ void TestScripts::scriptsPlayByClicks() {
     } else {
         QCOMPARE(s.gMODE, qint16(2));
         QCOMPARE(s.gENDSTEP, 2);
+    }
+}
+
+// The directives that docs/content-format.md lists are the ones the parser
+// reads, those it calls step-changing do change the step, and every directive
+// the scripts use is documented.
+void TestScripts::documentedDirectivesParse() {
+    QFile doc(QStringLiteral(OXT_SOURCE_DIR "/docs/content-format.md"));
+    QVERIFY(doc.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(doc.readAll());
+    const QRegularExpression code(QStringLiteral("`([^`]+)`"));
+    auto parses = [](const QString& directive, bool* changesStep) {
+        QStringList errors;
+        const Script sc = StoryLibrary::parse(QStringLiteral("doc"), QStringLiteral("@1\n") + directive + QStringLiteral("\n.\n"),
+                                              nullptr, &errors);
+        if (!errors.isEmpty() || !sc.step(1)) return false;
+        *changesStep = sc.step(1)->changesStep();
+        return true;
+    };
+
+    // The table: "| `main ID` / `right ID` | ..." with placeholders for the arguments.
+    QStringList documented;
+    const QString table = text.section(QStringLiteral("| Directive | Effect |"), 1).section(QStringLiteral("\n\n"), 0, 0);
+    for (const QString& row : table.split(QLatin1Char('\n'))) {
+        const QString first = row.section(QLatin1Char('|'), 1, 1);
+        for (auto it = code.globalMatch(first); it.hasNext();) {
+            QString directive = it.next().captured(1);
+            documented.append(directive.section(QLatin1Char(' '), 0, 0));
+            directive.replace(QRegularExpression(QStringLiteral("\\bID\\b")), QStringLiteral("0001"));
+            directive.replace(QRegularExpression(QStringLiteral("\\b[NK]\\b")), QStringLiteral("2"));
+            bool changes = false;
+            QVERIFY2(parses(directive, &changes), qPrintable(directive));
+        }
+    }
+    QVERIFY(documented.size() > 20);
+
+    // The list of directives that change the step themselves.
+    const QString list = text.section(QStringLiteral("changes the step itself ("), 1).section(QLatin1Char(')'), 0, 0);
+    QStringList changers;
+    for (auto it = code.globalMatch(list); it.hasNext();) changers.append(it.next().captured(1));
+    QVERIFY(!changers.isEmpty());
+    for (const QString& word : changers) {
+        bool changes = false;
+        QVERIFY2(parses(word, &changes) || parses(word + QStringLiteral(" 2"), &changes), qPrintable(word));
+        QVERIFY2(changes, qPrintable(word));
+        QVERIFY2(documented.contains(word), qPrintable(word));
+    }
+
+    // Every directive word in the scripts has its row.
+    QDir scripts(QStringLiteral(OXT_SOURCE_DIR "/content/scripts"));
+    for (const QString& name : scripts.entryList({QStringLiteral("*.story")})) {
+        QFile file(scripts.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QString& raw : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            const QString line = raw.trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char('@')) ||
+                line.startsWith(QLatin1Char('>')) || line.startsWith(QLatin1Char('!')) || line == QLatin1String("."))
+                continue;
+            const QString word = line.section(QLatin1Char(' '), 0, 0);
+            QVERIFY2(documented.contains(word), qPrintable(name + QStringLiteral(": ") + word));
+        }
     }
 }
 

@@ -50,6 +50,9 @@ void StartEndingSlides(FrmMain& f, int caseIndex) {
 
 void timENDING_Timer(FrmMain& f) {
     GameState& s = f.st;
+    // The return after the ending leaves this timer running; outside a
+    // slideshow its ticks do nothing at all, the menus included.
+    if (s.gCASE != kSeriesA && s.gCASE != kSeriesB) return;
     f.setMenuEnabled(f.menuTITLE, false);
     const int k = s.gENDSTEP;
     if (k < 1 || k > kSlides) return;

@@ -5,5 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
-// True when path now holds exactly bytes.
+// True when path now holds exactly bytes. False, with the old file untouched,
+// when any byte cannot be written (no space, a quota, an I/O error) or when
+// path is a link to something that is not a regular file.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+// Removes temporary files that an interrupted write of path left beside it
+// (path + "." + six letters). Nothing else is touched.
+void RemoveStaleWrites(const QString& path);

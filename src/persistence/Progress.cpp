@@ -1,13 +1,12 @@
 #include "Progress.h"
 
 #include "AtomicWrite.h"
+#include "FlagFile.h"
 #include "SlotRecord.h"
 #include "platform/Dialogs.h"
 #include "shell/FrmMain.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -41,15 +40,7 @@ void UnlockPicture(FrmMain& f, int n) {
 
 bool LockPicture(FrmMain& f, int n) { return validEntry(n) && writeFlag(f, n, 0); }
 
-int ReadPictureFlag(const FrmMain& f, int n) {
-    if (!validEntry(n)) return 0;
-    const QString path = flagPath(f, n);
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return 0;
-    bool ok = false;
-    const int value = file.read(64).trimmed().toInt(&ok);
-    return ok && value == 1 ? 1 : 0;
-}
+int ReadPictureFlag(const FrmMain& f, int n) { return validEntry(n) ? ReadFlagFile(flagPath(f, n)) : 0; }
 
 void ResetSaveData(FrmMain& f) {
     bool allWritten = true;
@@ -64,4 +55,10 @@ bool WriteSettingsFile(FrmMain& f) {
         return true;
     inform(f, "save.settingsWriteFailed");
     return false;
+}
+
+void RemoveInterruptedWrites(FrmMain& f) {
+    for (int n = 1; n <= 3; ++n) RemoveStaleWrites(f.slotFile(n));
+    for (int n = 1; n <= kGalleryEntries; ++n) RemoveStaleWrites(flagPath(f, n));
+    RemoveStaleWrites(f.appFile(QStringLiteral("conf.asf")));
 }

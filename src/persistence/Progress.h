@@ -16,3 +16,6 @@ void ResetSaveData(FrmMain& f);
 // Writes gBGMSTATE to conf.asf beside the gallery flags; false (after telling the
 // player) when it could not be written.
 bool WriteSettingsFile(FrmMain& f);
+// Removes what interrupted writes left beside the slots, the gallery flags and
+// the settings file (temporary files of our own naming only).
+void RemoveInterruptedWrites(FrmMain& f);

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Widgets.h"
 #include "scenario/ScriptRunner.h"
+#include "scenario/TitleCard.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
 #include "title/OpeningMenu.h"
@@ -93,6 +94,6 @@ void menuLOAD_Click(FrmMain& f, int n) {
     if (!LoadSlot(f, n)) return;
     f.setMenuEnabled(f.menuTITLE, true);
     RefreshSlotCaptions(f);
-    f.timWAIT->setEnabled(false);
+    ReleaseCardLock(f);
     f.picTITLE->hide();
 }

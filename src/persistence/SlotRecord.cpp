@@ -14,6 +14,8 @@ struct Range {
 
 Range rangeOf(int field) {
     if (field <= 16) return {0, 255};
+    // The calendar starts at week 0: a week before it has no date.
+    if (field == 24) return {0, 32767};
     return {-32768, 32767};
 }
 

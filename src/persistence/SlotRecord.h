@@ -3,7 +3,8 @@
 //  1      gHINTCOUNT                 byte
 //  2..16  gHINTFLAG1..gHINTFLAG15    byte
 // 17..23  gVISIT1..gVISIT7           16-bit
-// 24      gWEEKNO, 25 gCASE, 26 gEPISODE (whole numbers, read within 16 bits)
+// 24      gWEEKNO, 25 gCASE, 26 gEPISODE (whole numbers, read within 16 bits;
+//         the week number is never negative)
 // 27      gMODE                      16-bit
 // 28      gROUTE                     (whole number, read within 16 bits)
 // The whole numbers never come near 16 bits in play (a week number of 32767

@@ -32,3 +32,8 @@ void ShowTitleCard(FrmMain& f) {
 }
 
 void ShowBlankCard(FrmMain& f) { raiseCard(f, QString()); }
+
+void ReleaseCardLock(FrmMain& f) {
+    f.timWAIT->setEnabled(false);
+    f.st.gCLICKLOCK = 1;
+}

@@ -2,6 +2,7 @@
 
 #include "FrmMain.h"
 #include "audio/Music.h"
+#include "persistence/Progress.h"
 #include "platform/Widgets.h"
 #include "shell/Loaders.h"
 #include "title/OpeningMenu.h"
@@ -11,6 +12,7 @@
 void Form_Load(FrmMain& f) {
     GameState& s = f.st;
     s.gAPPPATH = f.sv.appPath;
+    RemoveInterruptedWrites(f);
     SelectTrack(f, 1);
     f.winOPEN->move(0, 0);
     f.winOPEN->show();

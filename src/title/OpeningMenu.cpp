@@ -75,13 +75,11 @@ void RefreshSlotCaptions(FrmMain& f) {
             titleCaption = QString::fromUtf8(kHeading[n]) + QStringLiteral("\r\n") + f.text("slot.emptyTitle");
         } else {
             const SlotRecord& r = slot.record;
-            const qint64 w = r.field[24];
-            // Floor division, so that a negative week number cannot break the date.
-            const qint64 months = w >= 0 ? w / 4 : -((-w + 3) / 4);
-            const qint64 years = months >= 0 ? months / 12 : -((-months + 11) / 12);
-            s.gYEAR = static_cast<int>(years);
-            s.gMONTH = static_cast<int>(months - 12 * years);
-            s.gWEEK = static_cast<int>(w - 4 * months);
+            // The reader accepts no negative week, so plain division is the calendar rule.
+            const int w = static_cast<int>(r.field[24]);
+            s.gYEAR = w / 4 / 12;
+            s.gMONTH = w / 4 - 12 * s.gYEAR;
+            s.gWEEK = w - 4 * (w / 4);
             s.gCASEKEEP = s.gCASE;
             s.gEPISODEKEEP = s.gEPISODE;
             s.gEPISODE = static_cast<int>(r.field[26]);
@@ -119,6 +117,9 @@ void ReturnToTitle(FrmMain& f, TitleReturn how) {
     s.gAPPPATH = f.sv.appPath;
     SelectTrack(f, 1);
     f.winOPEN->move(0, 0);
+    // A card that was coming up does not outlive the return: a later tick of
+    // its timer would lock the title screen's clicks.
+    ReleaseCardLock(f);
     if (fromMenu) {
         f.timENDING->setEnabled(false);
         for (GamePanel* p : {f.picSUIRI, f.picTITLE, f.picTYOUSA, f.picEND, f.picRIDDLE}) p->hide();
