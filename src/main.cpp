@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -28,7 +29,9 @@ int main(int argc, char* argv[]) {
     QtDialogs dialogs;
     QtSoundDevice sound;
     Random random;
-    Services services{clock, dialogs, sound, random, QCoreApplication::applicationDirPath(), QDir::currentPath()};
+    Services services{clock, dialogs, sound, random, QCoreApplication::applicationDirPath(), QDir::currentPath(), {},
+                      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                          QStringLiteral("/settings.ini")};
 
     FrmMain window(services, content);
     dialogs.setParent(&window);

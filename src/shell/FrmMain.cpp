@@ -1,6 +1,7 @@
 #include "FrmMain.h"
 
 #include "Content.h"
+#include "comfort/Comforts.h"
 #include "platform/Clock.h"
 #include "platform/Widgets.h"
 
@@ -36,7 +37,7 @@ FrmMain::FrmMain(Services& services, const Content& content) : sv(services), ct(
     setWindowTitle(QStringLiteral("Oxt Quandrel"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMinMaxButtonsHint);
     scene = new QWidget(this);
     scene->setFixedSize(800, 600);
     setCentralWidget(scene);
@@ -54,8 +55,8 @@ FrmMain::FrmMain(Services& services, const Content& content) : sv(services), ct(
     createTimers();
     bindEvents();
 
-    adjustSize();
-    setFixedSize(size());
+    // Puts the scene into its scaling view and sizes the window.
+    comforts = new Comforts(*this);
 }
 
 FrmMain::~FrmMain() = default;

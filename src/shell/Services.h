@@ -19,4 +19,7 @@ struct Services {
     // Ends the program at once, without the window's close handler; when empty
     // the application's event loop is left. Tests put a recorder here.
     std::function<void()> endProgram;
+    // The player's own settings file (INI: window, volume, lines read); empty
+    // keeps them in memory for this run only.
+    QString userSettings;
 };
