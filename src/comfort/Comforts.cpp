@@ -92,7 +92,9 @@ Comforts::Comforts(FrmMain& f)
     drive_->onTick = [this] { driveTick(); };
 
     createMenuItems();
-    setVolume(settings_.value(kVolumeKey, 100).toInt());
+    bool number = false;
+    const int stored = settings_.value(kVolumeKey, 100).toInt(&number);
+    setVolume(number ? stored : 100);
     restoreWindow();
     qApp->installEventFilter(this);
 }
@@ -150,7 +152,7 @@ void Comforts::createMenuItems() {
 }
 
 void Comforts::restoreWindow() {
-    f_.adjustSize();
+    f_.resize(f_.sizeHint());
     const QSize remembered = settings_.value(kSizeKey).toSize();
     if (remembered.width() >= f_.minimumSizeHint().width() && remembered.height() >= f_.minimumSizeHint().height() &&
         remembered.width() <= 16384 && remembered.height() <= 16384)
