@@ -86,7 +86,7 @@ Comforts::Comforts(FrmMain& f)
 
     blink_ = f.sv.clock.createTimer();
     blink_->setInterval(kBlinkMs);
-    blink_->onTick = [this] { blinkTick(); };
+    blink_->onTick = [this] { blink(); };
     blink_->setEnabled(true);
     drive_ = f.sv.clock.createTimer();
     drive_->onTick = [this] { driveTick(); };
@@ -432,7 +432,7 @@ void Comforts::refreshMarker() {
     marker_->setVisible(blinkOn_);
 }
 
-void Comforts::blinkTick() {
+void Comforts::blink() {
     blinkOn_ = !blinkOn_;
     refreshMarker();
 }

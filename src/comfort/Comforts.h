@@ -49,6 +49,8 @@ public:
     std::optional<QPointF> waitPlace() const;
     bool markerVisible() const;
     void refreshMarker();
+    // One turn of the blink: what the marker's timer does twice a second.
+    void blink();
 
     void openBacklog();
     void closeBacklog();
@@ -85,7 +87,6 @@ private:
     void chooseTitleEntry(int step);
     void activateTitleEntry();
     void driveTick();
-    void blinkTick();
     void updateDrive();
     void lineShown(const QString& line);
 

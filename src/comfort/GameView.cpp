@@ -9,6 +9,7 @@ GameView::GameView(QWidget* scene, QWidget* parent) : QGraphicsView(parent) {
     setScene(graphics_);
     proxy_ = graphics_->addWidget(scene);
     proxy_->setPos(0, 0);
+    proxy_->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
