@@ -514,6 +514,21 @@ void TestComforts::defaultSizeIsOneToOne() {
     QCOMPARE(v->mapFromScene(QPointF(0, 0)), QPoint(0, 0));
     QCOMPARE(v->mapFromScene(QPointF(799, 599)), QPoint(799, 599));
     QVERIFY(!(h.f->windowState() & Qt::WindowFullScreen));
+    // Drawn through the view, the title and a story scene look exactly as the
+    // scene's own widgets draw them.
+    for (int screen = 0; screen < 2; ++screen) {
+        if (screen == 1) {
+            h.click(h.f->comSTART);
+            comforts(h).refreshMarker();
+            if (comforts(h).markerVisible()) h.clock.advance(500);   // the marker is not part of the scene
+            QVERIFY(!comforts(h).markerVisible());
+        }
+        QCoreApplication::processEvents();   // the view hears of changed widgets through posted updates
+        const QImage direct = h.f->scene->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage viewed = v->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(viewed.size(), direct.size());
+        QVERIFY2(viewed == direct, screen ? "story scene" : "title");
+    }
 }
 
 void TestComforts::windowAndVolumeSurviveRestart() {
