@@ -182,6 +182,7 @@ class TestComforts : public QObject {
 private slots:
     void keysPlayLikeClicks();
     void escapeHidesLikeRightClick();
+    void endingByKeysLikeClicks();
     void markerFollowsWaits();
     void backlogLeavesTheGameAlone();
     void backlogKeepsTheNewestLines();
@@ -235,6 +236,44 @@ void TestComforts::escapeHidesLikeRightClick() {
         byKeys.clock.advance(1600);
     }
     QVERIFY2(hidden, "the full-screen scenes of the opening let Esc hide the message");
+}
+
+void TestComforts::endingByKeysLikeClicks() {
+    // The shortest ending, its slideshow and the way back to the title: the
+    // same states by clicks and by keys, and the marker only on the last slide.
+    auto play = [](Harness& h, const std::function<void(Harness&)>& input) {
+        h.start();
+        h.f->picOP->hide();
+        h.st().gCASE = 13;
+        h.st().gMODE = 1;
+        h.st().gSTEP = 1;
+        QStringList states;
+        QList<bool> waits;
+        for (int i = 0; i < 20 && !shown(h.f->picOP); ++i) {
+            input(h);
+            states << snapshot(h) + QStringLiteral(" slide %1").arg(h.st().gENDSTEP);
+            comforts(h).refreshMarker();
+            waits << comforts(h).waitPlace().has_value();
+            if (shown(h.f->picEND)) h.clock.advance(12000);
+        }
+        return std::make_pair(states, waits);
+    };
+    Harness byClicks;
+    const auto clicks = play(byClicks, [](Harness& h) {
+        if (shown(h.f->picEND)) h.clickAt(400, 300);
+        else h.clickStory();
+    });
+    Harness byKeys;
+    const auto keys = play(byKeys, [](Harness& h) { key(h, Qt::Key_PageDown); });
+    QVERIFY(shown(byClicks.f->picOP));
+    QCOMPARE(keys.first, clicks.first);
+    QCOMPARE(keys.second, clicks.second);
+    // Waiting on the story lines and the seventh slide, never on slides 1 to 6.
+    int slidesFrom = 0;
+    while (slidesFrom < clicks.first.size() && !clicks.first[slidesFrom].startsWith(QStringLiteral("ending"))) ++slidesFrom;
+    QVERIFY(slidesFrom > 0 && slidesFrom < clicks.first.size());
+    for (int i = slidesFrom; i < clicks.second.size() - 1; ++i)
+        QCOMPARE(clicks.second[i], clicks.first[i].endsWith(QStringLiteral("slide 8")));
 }
 
 void TestComforts::markerFollowsWaits() {
