@@ -196,6 +196,7 @@ private slots:
     void windowAndVolumeSurviveRestart();
     void volumeFromSettings_data();
     void volumeFromSettings();
+    void unreadableSettingsAreKept();
     void readStepsText_data();
     void readStepsText();
     void confirmationBoxKeys_data();
@@ -622,6 +623,29 @@ void TestComforts::volumeFromSettings() {
     QCOMPARE(comforts(h).volume(), volume);
     QCOMPARE(h.sound.volume, volume / 100.0);
     QVERIFY(comforts(h).actionVolume(volume)->isChecked());
+}
+
+void TestComforts::unreadableSettingsAreKept() {
+    Harness h;
+    const QByteArray broken("[audio\nvolume=30\n[read]\ncase0_prologue=0-40\n");
+    {
+        QFile file(h.services->userSettings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(broken);
+    }
+    h.start();
+    QCoreApplication::processEvents();
+    QCOMPARE(h.dialogs.informed.size(), 1);
+    QVERIFY(h.dialogs.informed.first().contains(QStringLiteral("settings.ini")));
+    QCOMPARE(comforts(h).volume(), 100);
+    // Played and closed: the file is as it was.
+    h.click(h.f->comSTART);
+    comforts(h).actionVolume(50)->trigger();
+    h.f->resize(900, 700);
+    h.f.reset();
+    QFile file(h.services->userSettings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), broken);
 }
 
 void TestComforts::readStepsText_data() {

@@ -8,6 +8,7 @@
 #include "investigation/Map.h"
 #include "investigation/WeekRun.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/SoundDevice.h"
 #include "platform/Widgets.h"
 #include "scenario/ScriptRunner.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QKeyEvent>
@@ -97,6 +99,15 @@ Comforts::Comforts(FrmMain& f)
     setVolume(number ? stored : 100);
     restoreWindow();
     qApp->installEventFilter(this);
+    if (settings_.unreadable()) {
+        // Told once the window is up; nothing is written over the file.
+        QTimer::singleShot(0, this, [this] {
+            f_.sv.dialogs.inform(QStringLiteral("Oxt Quandrel"),
+                                 QStringLiteral("設定ファイル「%1」を読めませんでした。\n"
+                                                "今回は初めの設定で遊びます。ファイルには手を加えません。")
+                                     .arg(QDir::toNativeSeparators(settings_.path())));
+        });
+    }
 }
 
 Comforts::~Comforts() {

@@ -3,7 +3,12 @@
 #include <QSettings>
 
 UserSettings::UserSettings(const QString& path) : path_(path) {
-    if (!path.isEmpty()) file_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    if (path.isEmpty()) return;
+    file_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    if (file_->status() != QSettings::NoError) {
+        file_.reset();
+        unreadable_ = true;
+    }
 }
 
 UserSettings::~UserSettings() { sync(); }

@@ -21,9 +21,13 @@ public:
     // Writes pending changes; false when the file cannot be written.
     bool sync();
     QString path() const { return path_; }
+    // Set when the file could not be read: the settings then live in memory
+    // and the file is left exactly as it was.
+    bool unreadable() const { return unreadable_; }
 
 private:
     QString path_;
     std::unique_ptr<QSettings> file_;
     QMap<QString, QVariant> memory_;
+    bool unreadable_ = false;
 };
