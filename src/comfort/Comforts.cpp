@@ -145,7 +145,6 @@ void Comforts::createMenuItems() {
     connect(normal, &QAction::triggered, this, [this] {
         setFullScreen(false);
         f_.showNormal();
-        view_->resize(GameView::kWidth, GameView::kHeight);
         f_.resize(f_.sizeHint());
     });
     f_.menuCOFIG->addSeparator();
