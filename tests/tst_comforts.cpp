@@ -289,9 +289,9 @@ void TestComforts::markerFollowsWaits() {
     QVERIFY2(frame.contains(c.waitPlace()->toPoint()), "the marker sits on the message frame");
     QVERIFY(c.markerVisible());
     // It blinks, and stays where the game waits.
-    h.clock.advance(500);
+    h.clock.advance(Comforts::kBlinkMs);
     QVERIFY(!c.markerVisible());
-    h.clock.advance(500);
+    h.clock.advance(Comforts::kBlinkMs);
     QVERIFY(c.markerVisible());
 
     // Cards: no marker while the lock holds, one as soon as a click would go on.
@@ -318,7 +318,7 @@ void TestComforts::markerFollowsWaits() {
     h.clock.advance(9000);
     QVERIFY2(c.waitPlace(), "the played-back week waits for its acknowledgement");
     QVERIFY(h.f->imgMSSG[1]->geometry().contains(c.waitPlace()->toPoint()));
-    QVERIFY(c.markerVisible() || (h.clock.advance(500), c.markerVisible()));
+    QVERIFY(c.markerVisible() || (h.clock.advance(Comforts::kBlinkMs), c.markerVisible()));
     h.clickAt(400, 300);
     c.refreshMarker();
     QVERIFY2(!c.waitPlace() && !c.markerVisible(), "the command bar waits for a command");
@@ -357,7 +357,7 @@ void TestComforts::backlogLeavesTheGameAlone() {
         QVERIFY(!c.backlogOpen());
         QCOMPARE(snapshot(h), state);
         QCOMPARE(timers(h), clocks);
-        QVERIFY(c.markerVisible() || (h.clock.advance(500), c.markerVisible()));
+        QVERIFY(c.markerVisible() || (h.clock.advance(Comforts::kBlinkMs), c.markerVisible()));
     }
     // Speaker names are set apart from the line.
     bool speaker = false;
@@ -560,7 +560,7 @@ void TestComforts::defaultSizeIsOneToOne() {
         if (screen == 1) {
             h.click(h.f->comSTART);
             comforts(h).refreshMarker();
-            if (comforts(h).markerVisible()) h.clock.advance(500);   // the marker is not part of the scene
+            if (comforts(h).markerVisible()) h.clock.advance(Comforts::kBlinkMs);   // the marker is not part of the scene
             QVERIFY(!comforts(h).markerVisible());
         }
         QCoreApplication::processEvents();   // the view hears of changed widgets through posted updates

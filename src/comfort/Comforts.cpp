@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr int kBlinkMs = 500;
 constexpr int kSkipMs = 40;
 constexpr int kAutoMs = 100;
 constexpr qreal kWheelStep = 60;     // backlog pixels per wheel notch

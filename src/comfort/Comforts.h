@@ -49,7 +49,9 @@ public:
     std::optional<QPointF> waitPlace() const;
     bool markerVisible() const;
     void refreshMarker();
-    // One turn of the blink: what the marker's timer does twice a second.
+    // One turn of the blink: what the marker's timer does every kBlinkMs.
+    // Each turn repaints the marker's corner, so the blink is kept slow.
+    static constexpr int kBlinkMs = 800;
     void blink();
 
     void openBacklog();
