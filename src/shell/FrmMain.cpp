@@ -59,7 +59,9 @@ FrmMain::FrmMain(Services& services, const Content& content) : sv(services), ct(
     comforts = new Comforts(*this);
 }
 
-FrmMain::~FrmMain() = default;
+// The comforts go first: they watch the application's events, which keep
+// coming while the widgets are taken down.
+FrmMain::~FrmMain() { delete comforts; }
 
 QString FrmMain::appFile(const QString& relative) const { return QDir(st.gAPPPATH).filePath(relative); }
 QString FrmMain::dataPicture(const QString& id) const { return appFile(QStringLiteral("data/") + id + QStringLiteral(".asf")); }
