@@ -3,6 +3,9 @@
 // Run from the build folder:  QT_QPA_PLATFORM=offscreen ./bench/bench_foundation
 #include "Harness.h"
 
+#include "comfort/Backlog.h"
+#include "comfort/Comforts.h"
+#include "comfort/GameView.h"
 #include "platform/Widgets.h"
 #include "shell/Fonts.h"
 #include "shell/Startup.h"
@@ -93,6 +96,20 @@ int main(int argc, char* argv[]) {
     window.menuBGM->trigger();
     runEventLoop(500);
     std::printf("idle CPU, story scene, music off, 10 s: %.3f %% of a core\n", idleCpuPercent(10000));
+    // The click-wait marker blinks on that scene. The same scene with the
+    // backlog over it draws no marker (the history is still, nothing repaints):
+    // the difference is what the marker costs.
+    Comforts& comforts = *window.comforts;
+    comforts.refreshMarker();
+    const bool markerShown = comforts.waitPlace().has_value();
+    const double withMarker = idleCpuPercent(10000);
+    comforts.openBacklog();
+    runEventLoop(500);
+    const double withoutMarker = idleCpuPercent(10000);
+    comforts.closeBacklog();
+    std::printf("idle CPU, story scene, music off, click-wait marker blinking (%s), 10 s: %.3f %% of a core; "
+                "without the marker: %.3f %%; the marker: %.3f %% of a core\n",
+                markerShown ? "shown" : "NOT shown", withMarker, withoutMarker, withMarker - withoutMarker);
     window.menuBGM->trigger();
 
     // Story clicks over the case 0 opening, each handled and repainted at
@@ -112,6 +129,29 @@ int main(int argc, char* argv[]) {
     std::sort(times.begin(), times.end());
     std::printf("story click handled and repainted: median %.3f ms, 90th percentile %.3f ms, worst %.3f ms (%zu clicks)\n",
                 times[times.size() / 2], times[times.size() * 9 / 10], times.back(), times.size());
+
+    // The backlog with 300 lines: opening it and drawing it, against drawing
+    // the scene it covers.
+    BacklogPanel& backlog = *comforts.backlog();
+    for (int i = int(backlog.entries().size()); i < 300; ++i)
+        window.lblMAIN[0]->setCaption(QStringLiteral("メアリ：「霧の都の朝は、いつもこうして静かに始まるのです。」%1").arg(i));
+    std::vector<double> scene, open;
+    for (int i = 0; i < 30; ++i) {
+        t.start();
+        comforts.view()->viewport()->repaint();
+        scene.push_back(t.nsecsElapsed() / 1e6);
+        t.start();
+        comforts.openBacklog();
+        comforts.view()->viewport()->repaint();
+        open.push_back(t.nsecsElapsed() / 1e6);
+        comforts.closeBacklog();
+        comforts.view()->viewport()->repaint();
+    }
+    std::sort(scene.begin(), scene.end());
+    std::sort(open.begin(), open.end());
+    std::printf("backlog of %zu lines opened and drawn: median %.3f ms (drawing the scene alone: %.3f ms, ratio %.2f)\n",
+                backlog.entries().size(), open[open.size() / 2], scene[scene.size() / 2],
+                open[open.size() / 2] / scene[scene.size() / 2]);
 
     rusage u{};
     getrusage(RUSAGE_SELF, &u);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
     SetApplicationIdentity();
@@ -40,7 +41,9 @@ int main(int argc, char* argv[]) {
     QtDialogs dialogs;
     QtSoundDevice sound;
     Random random;
-    Services services{clock, dialogs, sound, random, folders.appPath, folders.slotsPath, {}, folders.recordsPath};
+    Services services{clock, dialogs, sound, random, folders.appPath, folders.slotsPath, {}, folders.recordsPath,
+                      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                          QStringLiteral("/oxtquandrel/settings.ini")};
 
     FrmMain window(services, content);
     dialogs.setParent(&window);

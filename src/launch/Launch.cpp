@@ -16,7 +16,6 @@
 #endif
 
 void SetApplicationIdentity() {
-    QCoreApplication::setOrganizationName(QStringLiteral("oxtquandrel"));
     QCoreApplication::setApplicationName(QStringLiteral("oxtquandrel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(OXT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("local.oxt.oxtquandrel"));

@@ -30,6 +30,7 @@ void GameLabel::setCaption(const QString& text) {
     caption_ = text;
     setText(displayText(text));
     if (opaque_) applyPalette();
+    emit captionChanged(text);
 }
 
 QString GameLabel::displayText(const QString& caption) {
@@ -90,8 +91,9 @@ void GameImage::setPicture(const QPixmap& picture) {
 void GameImage::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter p(this);
+    // Smooth also when the whole scene is drawn scaled.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (stretch_) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(rect(), picture_);
     } else {
         p.drawPixmap(0, 0, picture_);
@@ -110,6 +112,7 @@ GamePanel::GamePanel(QWidget* parent, const QSize& size, const QColor& backgroun
 
 void GamePanel::paintEvent(QPaintEvent* e) {
     QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.fillRect(e->rect(), background_);
     if (!picture().isNull()) p.drawPixmap(0, 0, picture());
 }

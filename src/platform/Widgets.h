@@ -29,6 +29,7 @@ signals:
     void clicked();
     void mouseDown(Qt::MouseButton button);
     void mouseMoved();
+    void captionChanged(const QString& caption);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

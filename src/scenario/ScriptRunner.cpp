@@ -80,6 +80,7 @@ void apply(FrmMain& f, const Action& a) {
 void RunScriptStep(FrmMain& f, const Script& script) {
     const Step* step = script.step(f.st.gSTEP);
     if (!step) return;
+    emit f.scriptStepRun(script.name, f.st.gSTEP);
     for (const Action& a : step->actions) apply(f, a);
     if (!step->changesStep()) f.st.gSTEP = static_cast<qint16>(f.st.gSTEP + 1);
 }

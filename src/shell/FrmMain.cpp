@@ -1,6 +1,7 @@
 #include "FrmMain.h"
 
 #include "Content.h"
+#include "comfort/Comforts.h"
 #include "deduction/NotebookPage.h"
 #include "platform/Clock.h"
 #include "platform/Widgets.h"
@@ -37,7 +38,7 @@ FrmMain::FrmMain(Services& services, const Content& content) : sv(services), ct(
     setWindowTitle(QStringLiteral("Oxt Quandrel"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMinMaxButtonsHint);
     scene = new QWidget(this);
     scene->setFixedSize(800, 600);
     setCentralWidget(scene);
@@ -55,11 +56,13 @@ FrmMain::FrmMain(Services& services, const Content& content) : sv(services), ct(
     createTimers();
     bindEvents();
 
-    adjustSize();
-    setFixedSize(size());
+    // Puts the scene into its scaling view and sizes the window.
+    comforts = new Comforts(*this);
 }
 
-FrmMain::~FrmMain() = default;
+// The comforts go first: they watch the application's events, which keep
+// coming while the widgets are taken down.
+FrmMain::~FrmMain() { delete comforts; }
 
 QString FrmMain::appFile(const QString& relative) const { return QDir(st.gAPPPATH).filePath(relative); }
 QString FrmMain::dataPicture(const QString& id) const { return appFile(QStringLiteral("data/") + id + QStringLiteral(".asf")); }

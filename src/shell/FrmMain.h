@@ -16,6 +16,7 @@ class GameLabel;
 class GameImage;
 class GamePanel;
 class Timer;
+class Comforts;
 struct Content;
 
 class FrmMain : public QMainWindow {
@@ -137,6 +138,13 @@ public:
     void setMenuEnabled(QAction* action, bool on);
     bool menuEnabled(QMenu* menu) const;
     bool menuEnabled(QAction* action) const;
+
+    // Keys, wheel, backlog, skip and auto, scaling and volume (comfort/).
+    Comforts* comforts = nullptr;
+
+signals:
+    // A story script is about to run one of its steps.
+    void scriptStepRun(const QString& script, int step);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

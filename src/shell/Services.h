@@ -22,4 +22,7 @@ struct Services {
     // Folder of the gallery flags (cgs/) and conf.asf when they do not live in
     // the program folder, as in an installed game; empty: the program folder.
     QString recordsPath;
+    // The player's own settings file (INI: window, volume, lines read); empty
+    // keeps them in memory for this run only.
+    QString userSettings;
 };

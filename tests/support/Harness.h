@@ -53,6 +53,7 @@ public:
     Random random;
     QTemporaryDir appDir;   // program folder: links to the built pictures and music, own cgs/
     QTemporaryDir workDir;  // save slots
+    QTemporaryDir userDir;  // the player's settings file, never the real one
     std::unique_ptr<Services> services;
     std::unique_ptr<FrmMain> f;
 

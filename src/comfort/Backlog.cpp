@@ -1,0 +1,127 @@
+#include "Backlog.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr qreal kSpeakerLeft = 36;
+constexpr qreal kSpeakerWidth = 130;
+constexpr qreal kTextLeft = 176;
+constexpr qreal kTextWidth = 580;
+constexpr qreal kGap = 12;
+const QChar kNameEnd(0xFF1A);   // "："
+
+} // namespace
+
+BacklogPanel::BacklogPanel(const QFont& font) : font_(font), speakerFont_(font), hintFont_(font) {
+    speakerFont_.setBold(true);
+    hintFont_.setPointSizeF(font.pointSizeF() * 0.75);
+    setAcceptHoverEvents(true);   // nothing below reacts to the pointer while open
+    setAcceptedMouseButtons(Qt::AllButtons);
+    setZValue(10);
+    hide();
+}
+
+void BacklogPanel::addLine(const QString& line) {
+    QString text = line;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    BacklogEntry e;
+    const int colon = text.indexOf(kNameEnd);
+    if (colon > 0 && colon <= 12 && !text.left(colon).contains(QLatin1Char('\n'))) {
+        e.speaker = text.left(colon);
+        e.text = text.mid(colon + 1);
+    } else {
+        e.text = text;
+    }
+    const QFontMetricsF m(font_);
+    e.height = m.boundingRect(QRectF(0, 0, kTextWidth, 1e6), Qt::TextWordWrap, e.text).height() + kGap;
+    const bool atEnd = offset_ >= maxOffset() - 0.5;
+    entries_.push_back(e);
+    total_ += e.height;
+    while (entries_.size() > size_t(kKeep)) {
+        total_ -= entries_.front().height;
+        offset_ = qMax<qreal>(0, offset_ - entries_.front().height);
+        entries_.pop_front();
+    }
+    if (atEnd || !isVisible()) offset_ = maxOffset();
+    if (isVisible()) update();
+}
+
+QRectF BacklogPanel::boundingRect() const { return QRectF(0, 0, 800, 600); }
+QRectF BacklogPanel::listArea() const { return QRectF(0, 64, 800, 520); }
+qreal BacklogPanel::maxOffset() const { return qMax<qreal>(0, total_ - listArea().height()); }
+
+void BacklogPanel::open() {
+    scrollToEnd();
+    show();
+}
+
+void BacklogPanel::scrollToEnd() {
+    offset_ = maxOffset();
+    update();
+}
+
+bool BacklogPanel::scrollBy(qreal dy) {
+    const qreal next = qBound<qreal>(0, offset_ + dy, maxOffset());
+    if (qFuzzyCompare(next + 1, offset_ + 1)) return false;
+    offset_ = next;
+    update();
+    return true;
+}
+
+int BacklogPanel::firstVisible() const {
+    qreal y = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (y + entries_[i].height > offset_) return int(i);
+        y += entries_[i].height;
+    }
+    return -1;
+}
+
+void BacklogPanel::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+    p->fillRect(boundingRect(), QColor(6, 10, 22, 232));
+    p->setPen(QColor(0x9A, 0xA8, 0xC8));
+    p->setFont(hintFont_);
+    p->drawText(QRectF(kSpeakerLeft, 18, 730, 30), Qt::AlignLeft | Qt::AlignVCenter,
+                QStringLiteral("これまでの会話　　ホイール・PageUp・PageDown でめくる　右クリック・Esc で閉じる"));
+    p->drawLine(QPointF(kSpeakerLeft, 54), QPointF(764, 54));
+
+    const QRectF area = listArea();
+    p->save();
+    p->setClipRect(area);
+    if (entries_.empty()) {
+        p->setFont(font_);
+        p->drawText(area, Qt::AlignCenter, QStringLiteral("まだ何も表示されていません。"));
+    }
+    qreal y = area.top() - offset_;
+    for (const BacklogEntry& e : entries_) {
+        if (y > area.bottom()) break;
+        if (y + e.height >= area.top()) {
+            if (!e.speaker.isEmpty()) {
+                p->setFont(speakerFont_);
+                p->setPen(QColor(0xF0, 0xC8, 0x78));
+                p->drawText(QRectF(kSpeakerLeft, y, kSpeakerWidth, e.height), Qt::AlignRight | Qt::AlignTop,
+                            e.speaker);
+            }
+            p->setFont(font_);
+            p->setPen(Qt::white);
+            p->drawText(QRectF(kTextLeft, y, kTextWidth, e.height), Qt::TextWordWrap | Qt::AlignTop, e.text);
+        }
+        y += e.height;
+    }
+    p->restore();
+
+    // Where the view stands in the whole history.
+    if (total_ > area.height()) {
+        const qreal h = area.height() * area.height() / total_;
+        const qreal top = area.top() + (area.height() - h) * (offset_ / maxOffset());
+        p->fillRect(QRectF(780, top, 4, h), QColor(255, 255, 255, 110));
+    }
+}
+
+void BacklogPanel::mousePressEvent(QGraphicsSceneMouseEvent* e) {
+    e->accept();
+    if (e->button() == Qt::RightButton) emit closeRequested();
+}

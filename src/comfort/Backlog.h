@@ -1,0 +1,52 @@
+#pragma once
+// The history of story lines shown since the program started, and the panel
+// that shows it over the scene.
+#include <QFont>
+#include <QGraphicsObject>
+#include <QString>
+#include <deque>
+
+struct BacklogEntry {
+    QString speaker;   // plain prefix before "：", or empty
+    QString text;
+    qreal height = 0;  // laid out once, when the line is added
+};
+
+class BacklogPanel : public QGraphicsObject {
+    Q_OBJECT
+public:
+    static constexpr int kKeep = 500;   // oldest lines drop out beyond this
+
+    explicit BacklogPanel(const QFont& font);
+    void addLine(const QString& line);
+    const std::deque<BacklogEntry>& entries() const { return entries_; }
+
+    // Opening shows the newest lines at the bottom.
+    void open();
+    // Scrolls by dy scene pixels (negative: towards older lines). Returns
+    // false when already at that end.
+    bool scrollBy(qreal dy);
+    void scrollToEnd();
+    qreal offset() const { return offset_; }
+    qreal maxOffset() const;
+    // Index of the first entry drawn at the top, for tests.
+    int firstVisible() const;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+signals:
+    void closeRequested();
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
+
+private:
+    QRectF listArea() const;
+    std::deque<BacklogEntry> entries_;
+    qreal total_ = 0;
+    qreal offset_ = 0;
+    QFont font_;
+    QFont speakerFont_;
+    QFont hintFont_;
+};

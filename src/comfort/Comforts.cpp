@@ -1,0 +1,557 @@
+#include "Comforts.h"
+
+#include "Backlog.h"
+#include "GameView.h"
+#include "deduction/Riddle.h"
+#include "ending/Ending.h"
+#include "ending/Gallery.h"
+#include "investigation/Map.h"
+#include "investigation/WeekRun.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/SoundDevice.h"
+#include "platform/Widgets.h"
+#include "scenario/ScriptRunner.h"
+#include "scenario/StoryLibrary.h"
+#include "shell/FrmMain.h"
+#include "shell/Routing.h"
+#include "title/OpeningMenu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int kSkipMs = 40;
+constexpr int kAutoMs = 100;
+constexpr qreal kWheelStep = 60;     // backlog pixels per wheel notch
+constexpr qreal kPageStep = 400;
+
+const QString kVolumeKey = QStringLiteral("audio/volume");
+const QString kSizeKey = QStringLiteral("window/size");
+const QString kFullScreenKey = QStringLiteral("window/fullScreen");
+
+// The small ▼ drawn where the game waits for a click, in the white of the
+// game's captions with a dark edge so that it shows on light pictures too.
+class MarkerItem final : public QGraphicsItem {
+public:
+    MarkerItem() { setZValue(5); setAcceptedMouseButtons(Qt::NoButton); }
+    QRectF boundingRect() const override { return QRectF(-9, -7, 18, 14); }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
+        p->setRenderHint(QPainter::Antialiasing);
+        const QPointF shape[3] = {{-7, -5}, {7, -5}, {0, 6}};
+        p->setPen(QPen(QColor(20, 24, 40), 1.5));
+        p->setBrush(Qt::white);
+        p->drawPolygon(shape, 3);
+    }
+};
+
+bool storyMode(int mode) { return mode == 1 || mode == 5 || mode == 6; }
+
+// Corner of a message frame where the marker sits, in scene pixels.
+QPointF frameCorner(const FrmMain& f, const QWidget* frame) {
+    const QPoint corner = frame->mapTo(f.scene, QPoint(frame->width(), frame->height()));
+    return QPointF(corner.x() - 30, corner.y() - 22);
+}
+
+} // namespace
+
+Comforts::Comforts(FrmMain& f)
+    : QObject(&f), f_(f), settings_(f.sv.userSettings), read_(settings_) {
+    // The scene goes into the scaling view; at 800 x 600 it is drawn pixel for pixel.
+    QWidget* scene = f.takeCentralWidget();
+    view_ = new GameView(scene, &f);
+    f.setCentralWidget(view_);
+    view_->setFocus();
+
+    marker_ = new MarkerItem;
+    marker_->hide();
+    view_->graphics()->addItem(marker_);
+    backlog_ = new BacklogPanel(f.lblMAIN[0]->font());
+    view_->graphics()->addItem(backlog_);
+    connect(backlog_, &BacklogPanel::closeRequested, this, &Comforts::closeBacklog);
+
+    for (GameLabel* line : f.lblMAIN)
+        connect(line, &GameLabel::captionChanged, this, &Comforts::lineShown);
+    connect(&f, &FrmMain::scriptStepRun, this, [this](const QString& script, int step) { read_.add(script, step); });
+
+    blink_ = f.sv.clock.createTimer();
+    blink_->setInterval(kBlinkMs);
+    blink_->onTick = [this] { blink(); };
+    blink_->setEnabled(true);
+    drive_ = f.sv.clock.createTimer();
+    drive_->onTick = [this] { driveTick(); };
+
+    createMenuItems();
+    bool number = false;
+    const int stored = settings_.value(kVolumeKey, 100).toInt(&number);
+    setVolume(number ? stored : 100);
+    restoreWindow();
+    qApp->installEventFilter(this);
+    if (settings_.unreadable()) {
+        // Told once the window is up; nothing is written over the file.
+        QTimer::singleShot(0, this, [this] {
+            f_.sv.dialogs.inform(QStringLiteral("Oxt Quandrel"),
+                                 QStringLiteral("設定ファイル「%1」を読めませんでした。\n"
+                                                "今回は初めの設定で遊びます。ファイルには手を加えません。")
+                                     .arg(QDir::toNativeSeparators(settings_.path())));
+        });
+    }
+}
+
+Comforts::~Comforts() {
+    qApp->removeEventFilter(this);
+    settings_.sync();
+}
+
+void Comforts::createMenuItems() {
+    // Mnemonics on the bar; the slot items keep the captions the slots give them.
+    f_.menuSV->setText(QStringLiteral("終了(&Q)"));
+    f_.menuSV->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    f_.menuCOFIG->setTitle(QStringLiteral("環境設定(&C)"));
+    f_.menuSAVE->setTitle(QStringLiteral("保存(&S)"));
+    f_.menuLOAD->setTitle(QStringLiteral("読み込み(&L)"));
+    f_.menuTITLE->setText(QStringLiteral("タイトルに戻る(&T)"));
+    f_.menuBGM->setText(QStringLiteral("ＢＧＭ(&M)"));
+
+    QMenu* volume = new QMenu(QStringLiteral("音量(&V)"), f_.menuCOFIG);
+    auto* group = new QActionGroup(volume);
+    for (int p = 0; p <= 100; p += 10) {
+        QAction* a = volume->addAction(QStringLiteral("%1 %").arg(p));
+        a->setCheckable(true);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, p] { setVolume(p); });
+        volumeItems_[static_cast<size_t>(p / 10)] = a;
+    }
+    f_.menuCOFIG->addMenu(volume);
+    f_.menuCOFIG->addSeparator();
+
+    fullScreenItem_ = f_.menuCOFIG->addAction(QStringLiteral("全画面表示(&F)"));
+    fullScreenItem_->setCheckable(true);
+    fullScreenItem_->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(QStringLiteral("Alt+Return"))});
+    connect(fullScreenItem_, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
+    QAction* normal = f_.menuCOFIG->addAction(QStringLiteral("元の大きさ (800 x 600)(&N)"));
+    connect(normal, &QAction::triggered, this, [this] {
+        setFullScreen(false);
+        f_.showNormal();
+        f_.resize(f_.sizeHint());
+    });
+    f_.menuCOFIG->addSeparator();
+
+    // Keys shown after a tab are only a hint: the keys themselves are read
+    // from the scene, so they do not reach the game twice.
+    backlogItem_ = f_.menuCOFIG->addAction(QStringLiteral("バックログ(&B)\tPage Up"));
+    connect(backlogItem_, &QAction::triggered, this, &Comforts::openBacklog);
+    skipItem_ = f_.menuCOFIG->addAction(QStringLiteral("既読スキップ(&K)\tCtrl"));
+    skipItem_->setCheckable(true);
+    connect(skipItem_, &QAction::triggered, this, [this](bool on) { setSkip(on); });
+    autoItem_ = f_.menuCOFIG->addAction(QStringLiteral("オート(&A)"));
+    autoItem_->setCheckable(true);
+    connect(autoItem_, &QAction::triggered, this, [this](bool on) { setAuto(on); });
+}
+
+void Comforts::restoreWindow() {
+    f_.resize(f_.sizeHint());
+    const QSize remembered = settings_.value(kSizeKey).toSize();
+    if (remembered.width() >= f_.minimumSizeHint().width() && remembered.height() >= f_.minimumSizeHint().height() &&
+        remembered.width() <= 16384 && remembered.height() <= 16384)
+        f_.resize(remembered);
+    if (settings_.value(kFullScreenKey, false).toBool()) {
+        f_.setWindowState(f_.windowState() | Qt::WindowFullScreen);
+        fullScreenItem_->setChecked(true);
+    }
+}
+
+// ---- Inputs ---------------------------------------------------------------
+
+bool Comforts::ours(QObject* o) const {
+    if (!o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    return w == &f_ || w == view_ || w == view_->viewport() || w == f_.scene || f_.scene->isAncestorOf(w);
+}
+
+bool Comforts::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        if (ours(watched)) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->isAutoRepeat() && k->key() == Qt::Key_Control) return false;
+            if (keyPressed(k->key(), k->modifiers())) return true;
+        }
+        break;
+    case QEvent::KeyRelease:
+        if (ours(watched) && !static_cast<QKeyEvent*>(e)->isAutoRepeat())
+            keyReleased(static_cast<QKeyEvent*>(e)->key());
+        break;
+    case QEvent::Wheel:
+        if (watched == view_->viewport()) {
+            wheelTurned(static_cast<QWheelEvent*>(e)->angleDelta().y());
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // Any click on the game ends skip and auto; the click itself goes on as usual.
+        if (ours(watched)) {
+            setSkip(false);
+            setAuto(false);
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (ours(watched)) QTimer::singleShot(0, this, &Comforts::refreshMarker);
+        break;
+    case QEvent::WindowDeactivate:
+        // A key released in another window never reaches us.
+        if (watched == &f_ && heldSkip_) setSkip(false);
+        break;
+    case QEvent::WindowStateChange:
+        if (watched == &f_) {
+            const bool full = f_.windowState() & Qt::WindowFullScreen;
+            fullScreenItem_->setChecked(full);
+            settings_.setValue(kFullScreenKey, full);
+        }
+        break;
+    case QEvent::Resize:
+        if (watched == &f_ && !(f_.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+            settings_.setValue(kSizeKey, f_.size());
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool Comforts::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
+    const bool alt = modifiers & Qt::AltModifier;
+    if (key == Qt::Key_F11 || (alt && (key == Qt::Key_Return || key == Qt::Key_Enter))) {
+        setFullScreen(!(f_.windowState() & Qt::WindowFullScreen));
+        return true;
+    }
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) return false;
+
+    if (backlogOpen()) {
+        switch (key) {
+        case Qt::Key_Escape: closeBacklog(); break;
+        case Qt::Key_Up: backlog_->scrollBy(-kWheelStep); break;
+        case Qt::Key_PageUp: backlog_->scrollBy(-kPageStep); break;
+        case Qt::Key_Down: if (!backlog_->scrollBy(kWheelStep)) closeBacklog(); break;
+        case Qt::Key_PageDown: if (!backlog_->scrollBy(kPageStep)) closeBacklog(); break;
+        case Qt::Key_Home: backlog_->scrollBy(-1e9); break;
+        case Qt::Key_End: backlog_->scrollToEnd(); break;
+        default: break;
+        }
+        return true;   // nothing reaches the game while the history is open
+    }
+
+    if (key == Qt::Key_Control) {
+        heldSkip_ = true;
+        setSkip(true);
+        return false;   // Ctrl also starts the menu shortcuts
+    }
+    if (modifiers & Qt::ControlModifier) return false;
+
+    QWidget* top = topPanel();
+    const bool onMap = top == f_.picTYOUSA;
+    const bool planBox = onMap && shown(f_.picKAKUNIN);
+    const bool onTitle = top == f_.picOP;
+    switch (key) {
+    case Qt::Key_PageUp:
+        openBacklog();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Y:
+        if (planBox) {
+            comKAKUNINYES_Click(f_);
+            refreshMarker();
+            return true;
+        }
+        if (key == Qt::Key_Y) return false;
+        if (onTitle) {
+            activateTitleEntry();
+            return true;
+        }
+        advance();
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        if (onTitle && key == Qt::Key_Space) activateTitleEntry();
+        else advance();
+        return true;
+    case Qt::Key_N:
+        if (!planBox) return false;
+        comKAKUNINNO_Click(f_);
+        return true;
+    case Qt::Key_Escape:
+        escape();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (!onTitle) return false;
+        chooseTitleEntry(key == Qt::Key_Up ? -1 : 1);
+        return true;
+    default:
+        break;
+    }
+    if (key >= Qt::Key_1 && key <= Qt::Key_6) {
+        const int n = key - Qt::Key_1;
+        setSkip(false);
+        setAuto(false);
+        if (top == f_.picRIDDLE && n < 4 && shown(f_.lblANS[static_cast<size_t>(n)])) {
+            lblANS_Click(f_, n);
+        } else if (onMap) {
+            imgSPOT_Click(f_, n);
+        } else {
+            return false;
+        }
+        refreshMarker();
+        return true;
+    }
+    return false;
+}
+
+void Comforts::keyReleased(int key) {
+    if (key == Qt::Key_Control && heldSkip_) setSkip(false);
+}
+
+bool Comforts::wheelTurned(int angle) {
+    if (angle == 0) return false;
+    if (backlogOpen()) {
+        const qreal dy = -angle / 120.0 * kWheelStep;
+        if (!backlog_->scrollBy(dy) && dy > 0) closeBacklog();
+        return true;
+    }
+    if (angle > 0) openBacklog();
+    else advance();
+    return true;
+}
+
+// The panels stack in this order, topmost first.
+QWidget* Comforts::topPanel() const {
+    for (QWidget* p : {static_cast<QWidget*>(f_.picOMAKE), static_cast<QWidget*>(f_.picOP),
+                       static_cast<QWidget*>(f_.picTITLE), static_cast<QWidget*>(f_.picSUIRI),
+                       static_cast<QWidget*>(f_.picEND), static_cast<QWidget*>(f_.picRIDDLE),
+                       static_cast<QWidget*>(f_.winOPEN), static_cast<QWidget*>(f_.picTYOUSA)})
+        if (shown(p)) return p;
+    return nullptr;
+}
+
+void Comforts::advance() {
+    if (backlogOpen()) return;
+    setSkip(false);
+    setAuto(false);
+    QWidget* top = topPanel();
+    if (top == f_.picOMAKE) GalleryClick(f_);
+    else if (top == f_.picTITLE || top == f_.winOPEN) ScriptDispatcher(f_);
+    else if (top == f_.picSUIRI) DeductionClick(f_);
+    else if (top == f_.picEND) picEND_Click(f_);
+    refreshMarker();
+}
+
+// What a right click does: hides the message window (the handler decides
+// whether it may), or leaves the gallery.
+void Comforts::escape() {
+    setSkip(false);
+    setAuto(false);
+    QWidget* top = topPanel();
+    if (top == f_.winOPEN || top == f_.picSUIRI) HideMessageWindow(f_);
+    else if (top == f_.picOMAKE) GalleryMouseDown(f_, 2);
+    else if (top == f_.picTYOUSA && shown(f_.picKAKUNIN)) comKAKUNINNO_Click(f_);
+    refreshMarker();
+}
+
+// The title entries from top to bottom; Up and Down move the highlight the
+// pointer would give, Return or Space choose it.
+void Comforts::chooseTitleEntry(int step) {
+    const std::array<GameLabel*, 6> entries{f_.comLOAD, f_.comLOAD2, f_.comLOAD3, f_.comSTART, f_.comOMAKE, f_.comSYOKIKA};
+    const int n = int(entries.size());
+    titleChoice_ = titleChoice_ < 0 ? (step > 0 ? 0 : n - 1) : (titleChoice_ + step + n) % n;
+    HighlightTitleEntry(f_, entries[static_cast<size_t>(titleChoice_)]);
+}
+
+void Comforts::activateTitleEntry() {
+    const int choice = titleChoice_;
+    titleChoice_ = -1;
+    switch (choice) {
+    case 0: comLOAD_Click(f_); break;
+    case 1: comLOAD2_Click(f_); break;
+    case 2: comLOAD3_Click(f_); break;
+    case 3: comSTART_Click(f_); break;
+    case 4: OpenGallery(f_); break;
+    case 5: comSYOKIKA_Click(f_); break;
+    default: titleChoice_ = choice; return;
+    }
+    refreshMarker();
+}
+
+// ---- Click-wait marker ----------------------------------------------------
+
+// True when a story click would run a step (or start the ending slides).
+bool Comforts::storyWouldGoOn() const {
+    const GameState& s = f_.st;
+    if (s.gCLICKLOCK == 2) return false;
+    if (s.gCASE >= 11 && s.gCASE <= 13 && s.gMODE == 2) return true;
+    const Script* script = SelectScript(f_);
+    return script && script->step(s.gSTEP);
+}
+
+std::optional<QPointF> Comforts::waitPlace() const {
+    const GameState& s = f_.st;
+    QWidget* top = topPanel();
+    if (top == f_.winOPEN) {
+        if (storyWouldGoOn() && shown(f_.imgMSSG[0]) && shown(f_.lblMAIN[0])) return frameCorner(f_, f_.imgMSSG[0]);
+    } else if (top == f_.picTITLE) {
+        if (storyWouldGoOn()) return QPointF(770, 570);
+    } else if (top == f_.picSUIRI) {
+        const bool week = f_.Click_Suiri->isEnabled() && s.gRESULTSHOWN == 0;
+        if ((s.gTALKING == 1 || week) && shown(f_.imgMSSG[1])) return frameCorner(f_, f_.imgMSSG[1]);
+    } else if (top == f_.picEND) {
+        if (s.gENDSTEP == 8) return QPointF(770, 570);
+    }
+    return std::nullopt;
+}
+
+bool Comforts::markerVisible() const { return marker_->isVisible(); }
+
+void Comforts::refreshMarker() {
+    const std::optional<QPointF> place = waitPlace();
+    if (!place || backlogOpen()) {
+        marker_->hide();
+        blinkOn_ = true;
+        lastPlace_ = QPointF();
+        return;
+    }
+    // A new wait shows the marker at once; the blink starts from there.
+    if (*place != lastPlace_ || !marker_->isVisible()) {
+        if (*place != lastPlace_) blinkOn_ = true;
+        lastPlace_ = *place;
+        marker_->setPos(*place);
+    }
+    marker_->setVisible(blinkOn_);
+}
+
+void Comforts::blink() {
+    blinkOn_ = !blinkOn_;
+    refreshMarker();
+}
+
+// ---- Backlog --------------------------------------------------------------
+
+void Comforts::lineShown(const QString& line) {
+    if (line.trimmed().isEmpty()) return;
+    backlog_->addLine(line);
+}
+
+void Comforts::openBacklog() {
+    if (backlogOpen()) {
+        backlog_->scrollBy(-kPageStep);
+        return;
+    }
+    backlog_->open();
+    marker_->hide();
+}
+
+void Comforts::closeBacklog() {
+    if (!backlogOpen()) return;
+    backlog_->hide();
+    refreshMarker();
+}
+
+bool Comforts::backlogOpen() const { return backlog_->isVisible(); }
+
+// ---- Skip and auto --------------------------------------------------------
+
+bool Comforts::skippable() const {
+    return topPanel() == f_.winOPEN && storyMode(f_.st.gMODE) && storyWouldGoOn() && SelectScript(f_);
+}
+
+void Comforts::setSkip(bool on) {
+    if (!on) heldSkip_ = false;
+    if (skip_ == on) return;
+    skip_ = on;
+    skipItem_->setChecked(on);
+    updateDrive();
+}
+
+void Comforts::setAuto(bool on) {
+    if (auto_ == on) return;
+    auto_ = on;
+    autoLine_.clear();
+    autoWaited_ = 0;
+    autoItem_->setChecked(on);
+    updateDrive();
+}
+
+void Comforts::updateDrive() {
+    drive_->setEnabled(false);
+    if (!skip_ && !auto_) return;
+    drive_->setInterval(skip_ ? kSkipMs : kAutoMs);
+    drive_->setEnabled(true);
+}
+
+int Comforts::autoDelayMs(const QString& line) { return qMin(1200 + 80 * int(line.trimmed().size()), 9000); }
+
+void Comforts::driveTick() {
+    if (backlogOpen() || QApplication::activeModalWidget()) return;
+    GameState& s = f_.st;
+    if (skip_) {
+        if (!skippable()) {
+            setSkip(false);
+            return;
+        }
+        // Lines seen before go by; the first one never seen is shown and skipping stops there.
+        const bool seen = read_.contains(SelectScript(f_)->name, s.gSTEP);
+        ScriptDispatcher(f_);
+        if (!seen) setSkip(false);
+        refreshMarker();
+        return;
+    }
+    // Auto: story lines and the deduction screen's talk, after a pause that grows with the line.
+    GameLabel* line = nullptr;
+    QWidget* top = topPanel();
+    if (top == f_.winOPEN && storyMode(s.gMODE) && storyWouldGoOn() && shown(f_.imgMSSG[0])) line = f_.lblMAIN[0];
+    else if (top == f_.picSUIRI && s.gTALKING == 1) line = f_.lblMAIN[1];
+    if (!line) {
+        autoLine_.clear();
+        return;
+    }
+    const QString key = QStringLiteral("%1/%2/%3/").arg(s.gCASE).arg(s.gMODE).arg(s.gSTEP) + line->caption();
+    if (key != autoLine_) {
+        autoLine_ = key;
+        autoWaited_ = 0;
+    }
+    autoWaited_ += kAutoMs;
+    if (autoWaited_ < autoDelayMs(line->caption())) return;
+    autoLine_.clear();
+    if (line == f_.lblMAIN[0]) ScriptDispatcher(f_);
+    else DeductionClick(f_);
+    refreshMarker();
+}
+
+// ---- Volume and window ----------------------------------------------------
+
+void Comforts::setVolume(int percent) {
+    volume_ = qBound(0, (percent + 5) / 10 * 10, 100);
+    f_.sv.sound.setVolume(volume_ / 100.0);
+    volumeItems_[static_cast<size_t>(volume_ / 10)]->setChecked(true);
+    settings_.setValue(kVolumeKey, volume_);
+}
+
+void Comforts::setFullScreen(bool on) {
+    Qt::WindowStates state = f_.windowState();
+    state.setFlag(Qt::WindowFullScreen, on);
+    f_.setWindowState(state);
+    fullScreenItem_->setChecked(on);
+    settings_.setValue(kFullScreenKey, on);
+}

@@ -1,0 +1,117 @@
+#pragma once
+// Comforts of a modern adventure on top of the game: keys and the wheel, the
+// click-wait marker, the backlog, skip and auto, scaling and full screen, and
+// the volume. Every game action goes through the handler a click reaches, so
+// locks and modes apply exactly as for clicks; with none of these inputs used
+// the game plays as it always did.
+#include "ReadSteps.h"
+#include "UserSettings.h"
+
+#include <QObject>
+#include <QPointF>
+#include <array>
+#include <memory>
+#include <optional>
+
+class BacklogPanel;
+class FrmMain;
+class GameLabel;
+class GameView;
+class QAction;
+class QGraphicsItem;
+class QMenu;
+class QWidget;
+class Timer;
+
+class Comforts : public QObject {
+    Q_OBJECT
+public:
+    // Puts the scene into a scaling view and adds the settings menu items.
+    explicit Comforts(FrmMain& f);
+    ~Comforts() override;
+
+    GameView* view() const { return view_; }
+    BacklogPanel* backlog() const { return backlog_; }
+    UserSettings& settings() { return settings_; }
+    ReadSteps& readSteps() { return read_; }
+
+    // Keys and wheel. Each returns true when it used the input.
+    bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void keyReleased(int key);
+    // angle in eighths of a degree as Qt reports it: positive is wheel up.
+    bool wheelTurned(int angle);
+
+    // What a left click on the current screen's advance target does.
+    void advance();
+
+    // The click-wait marker: where it stands while the game waits for a
+    // click to go on, nothing otherwise.
+    std::optional<QPointF> waitPlace() const;
+    bool markerVisible() const;
+    void refreshMarker();
+    // One turn of the blink: what the marker's timer does every kBlinkMs.
+    // Each turn repaints the marker's corner, so the blink is kept slow.
+    static constexpr int kBlinkMs = 800;
+    void blink();
+
+    void openBacklog();
+    void closeBacklog();
+    bool backlogOpen() const;
+
+    void setSkip(bool on);
+    bool skipping() const { return skip_; }
+    void setAuto(bool on);
+    bool autoAdvancing() const { return auto_; }
+    // How long auto waits on a line before going on.
+    static int autoDelayMs(const QString& line);
+
+    void setVolume(int percent);
+    int volume() const { return volume_; }
+    void setFullScreen(bool on);
+
+    QAction* actionVolume(int percent) const { return volumeItems_[static_cast<size_t>(percent / 10)]; }
+    QAction* actionFullScreen() const { return fullScreenItem_; }
+    QAction* actionBacklog() const { return backlogItem_; }
+    QAction* actionSkip() const { return skipItem_; }
+    QAction* actionAuto() const { return autoItem_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void createMenuItems();
+    void restoreWindow();
+    bool ours(QObject* o) const;
+    QWidget* topPanel() const;
+    bool storyWouldGoOn() const;
+    bool skippable() const;
+    void escape();
+    void chooseTitleEntry(int step);
+    void activateTitleEntry();
+    void driveTick();
+    void updateDrive();
+    void lineShown(const QString& line);
+
+    FrmMain& f_;
+    UserSettings settings_;
+    ReadSteps read_;
+    GameView* view_ = nullptr;
+    BacklogPanel* backlog_ = nullptr;
+    QGraphicsItem* marker_ = nullptr;
+    std::unique_ptr<Timer> blink_;
+    std::unique_ptr<Timer> drive_;
+    bool blinkOn_ = true;
+    QPointF lastPlace_;
+    bool skip_ = false;
+    bool heldSkip_ = false;
+    bool auto_ = false;
+    QString autoLine_;
+    int autoWaited_ = 0;
+    int volume_ = 100;
+    int titleChoice_ = -1;
+    std::array<QAction*, 11> volumeItems_{};
+    QAction* fullScreenItem_ = nullptr;
+    QAction* backlogItem_ = nullptr;
+    QAction* skipItem_ = nullptr;
+    QAction* autoItem_ = nullptr;
+};

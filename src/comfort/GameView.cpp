@@ -1,0 +1,36 @@
+#include "GameView.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+
+GameView::GameView(QWidget* scene, QWidget* parent) : QGraphicsView(parent) {
+    graphics_ = new QGraphicsScene(0, 0, kWidth, kHeight, this);
+    graphics_->setItemIndexMethod(QGraphicsScene::NoIndex);
+    setScene(graphics_);
+    proxy_ = graphics_->addWidget(scene);
+    proxy_->setPos(0, 0);
+    proxy_->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignCenter);
+    setBackgroundBrush(Qt::black);
+    setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(kWidth / 4, kHeight / 4);
+}
+
+void GameView::resizeEvent(QResizeEvent* e) {
+    QGraphicsView::resizeEvent(e);
+    fit();
+}
+
+// Not fitInView: it keeps a margin, and at 800 x 600 the scene must sit at
+// exactly one view pixel per scene pixel.
+void GameView::fit() {
+    const QSize area = viewport()->size();
+    const double s = qMin(area.width() / double(kWidth), area.height() / double(kHeight));
+    if (s > 0) setTransform(QTransform::fromScale(s, s));
+    centerOn(kWidth / 2.0, kHeight / 2.0);
+}

@@ -1,0 +1,702 @@
+// Keys and wheel, the click-wait marker, the backlog, skip and auto, the
+// scaled scene, full screen and the volume, on the real window and manual clock.
+#include "Harness.h"
+
+#include "comfort/Backlog.h"
+#include "comfort/Comforts.h"
+#include "comfort/GameView.h"
+#include "comfort/ReadSteps.h"
+#include "platform/Widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <functional>
+
+namespace {
+
+Comforts& comforts(Harness& h) { return *h.f->comforts; }
+QWidget* viewport(Harness& h) { return comforts(h).view()->viewport(); }
+
+void key(Harness& h, int k, Qt::KeyboardModifiers mods = {}) {
+    QTest::keyClick(comforts(h).view(), Qt::Key(k), mods);
+}
+
+void wheel(Harness& h, int angle) {
+    const QPointF at(viewport(h)->width() / 2.0, viewport(h)->height() / 2.0);
+    QWheelEvent e(at, viewport(h)->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport(h), &e);
+}
+
+// The pointer moved over the view, without buttons. (QTest moves the real
+// cursor, which stays on the test platform's small screen.)
+void hover(Harness& h, QPoint at) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(at), viewport(h)->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport(h), &e);
+}
+
+// Where a scene point lies in the view, worked out from the window size alone:
+// the scene scaled as large as fits with its aspect kept, centred between bars.
+QPoint viewPoint(Harness& h, QPointF scene) {
+    const QSize area = viewport(h)->size();
+    const double s = qMin(area.width() / 800.0, area.height() / 600.0);
+    const QPointF origin((area.width() - 800 * s) / 2, (area.height() - 600 * s) / 2);
+    return (origin + scene * s).toPoint();
+}
+
+QString topPanel(Harness& h) {
+    const std::pair<const char*, QWidget*> panels[] = {
+        {"gallery", h.f->picOMAKE}, {"title", h.f->picOP},   {"card", h.f->picTITLE}, {"deduction", h.f->picSUIRI},
+        {"ending", h.f->picEND},    {"riddle", h.f->picRIDDLE}, {"story", h.f->winOPEN}, {"map", h.f->picTYOUSA}};
+    for (const auto& [name, panel] : panels)
+        if (shown(panel)) return QString::fromLatin1(name);
+    return QString();
+}
+
+// What the player can see and what the next click will do.
+QString snapshot(Harness& h) {
+    const GameState& s = h.st();
+    return QStringLiteral("%1 case %2 mode %3 step %4 lock %5 week %6 day %7 shown %8 q %9 | ")
+               .arg(topPanel(h)).arg(s.gCASE).arg(s.gMODE).arg(s.gSTEP).arg(s.gCLICKLOCK).arg(s.gWEEKNO)
+               .arg(s.gDAYNO).arg(s.gRESULTSHOWN).arg(s.gQUESTION) +
+           h.f->lblMAIN[0]->caption() + QStringLiteral(" | ") + h.f->lblMAIN[1]->caption() +
+           QStringLiteral(" | ") + h.f->lblTITLE->caption() + QStringLiteral(" | ") + h.f->lblSITUMON->caption() +
+           QStringLiteral(" | frame %1").arg(shown(h.f->imgMSSG[0]));
+}
+
+QString timers(Harness& h) {
+    QString out = QStringLiteral("wait %1 end %2 bgm %3/%4")
+                      .arg(h.f->timWAIT->isEnabled()).arg(h.f->timENDING->isEnabled())
+                      .arg(h.f->timBGM->isEnabled()).arg(h.f->timBGM->interval());
+    for (int k = 1; k <= 5; ++k) out += QStringLiteral(" t%1 %2").arg(k).arg(h.f->tim[k]->isEnabled());
+    return out;
+}
+
+// One way of giving each of the player's inputs.
+struct Inputs {
+    std::function<void(Harness&)> start;            // "-- ロードせずに始める --"
+    std::function<void(Harness&, int)> advance;     // the n-th story or deduction click
+    std::function<void(Harness&, int)> spot;        // a place on the map, 0..5
+    std::function<void(Harness&)> confirm;          // YES on the plan box
+    std::function<void(Harness&, int)> answer;      // a riddle answer, 0..3
+};
+
+void clickOn(Harness& h, QWidget* w) {
+    const QPoint c = w->mapTo(h.f->scene, w->rect().center());
+    h.clickAt(c.x(), c.y());
+}
+
+const Inputs kClicks{
+    [](Harness& h) { h.click(h.f->comSTART); },
+    [](Harness& h, int) {
+        if (shown(h.f->picSUIRI)) h.clickAt(400, 300);
+        else h.clickStory();
+    },
+    [](Harness& h, int i) { clickOn(h, h.f->imgSPOT[static_cast<size_t>(i)]); },
+    [](Harness& h) { clickOn(h, h.f->comKAKUNINYES); },
+    [](Harness& h, int i) { clickOn(h, h.f->lblANS[static_cast<size_t>(i)]); },
+};
+
+const Inputs kKeys{
+    [](Harness& h) {
+        for (int i = 0; i < 4; ++i) key(h, Qt::Key_Down);   // to "-- ロードせずに始める --"
+        key(h, Qt::Key_Return);
+    },
+    [](Harness& h, int n) {
+        switch (n % 5) {
+        case 0: key(h, Qt::Key_Return); break;
+        case 1: key(h, Qt::Key_Space); break;
+        case 2: key(h, Qt::Key_Right); break;
+        case 3: key(h, Qt::Key_PageDown); break;
+        default: wheel(h, -120); break;
+        }
+    },
+    [](Harness& h, int i) { key(h, Qt::Key_1 + i); },
+    [](Harness& h) { key(h, Qt::Key_Y); },
+    [](Harness& h, int i) { key(h, Qt::Key_1 + i); },
+};
+
+// The case 0 opening to the map, a week, and the riddle, recording the state
+// after every input. Inputs during a card's lock are given too (and ignored).
+QStringList play(Harness& h, const Inputs& in) {
+    QStringList states;
+    in.start(h);
+    states << snapshot(h);
+    int n = 0;
+    while (h.st().gMODE == 1 && n < 400) {
+        in.advance(h, n++);
+        states << snapshot(h);
+        if (h.st().gCLICKLOCK == 2) {
+            in.advance(h, n++);
+            states << snapshot(h);
+            h.clock.advance(1500);
+        }
+    }
+    for (int day = 0; day < 5; ++day) {
+        in.spot(h, day % 2 ? 2 : 0);
+        states << snapshot(h);
+    }
+    in.confirm(h);
+    states << snapshot(h);
+    in.advance(h, n++);   // during the playback: nothing
+    states << snapshot(h);
+    h.clock.advance(17000);
+    for (int i = 0; i < 2; ++i) {   // the acknowledgement, then nothing
+        in.advance(h, n++);
+        states << snapshot(h);
+    }
+    clickOn(h, h.f->comSUIRI);
+    states << snapshot(h);
+    for (int q = 0; q < 5 && shown(h.f->picRIDDLE); ++q) {
+        in.answer(h, q % 4);
+        states << snapshot(h);
+    }
+    return states;
+}
+
+// Story clicks until n new lines have been shown; returns the lines in order.
+QStringList readLines(Harness& h, int n) {
+    QStringList lines;
+    while (lines.size() < n) {
+        const QString before = h.f->lblMAIN[0]->caption();
+        h.clickStory();
+        if (h.st().gCLICKLOCK == 2) h.clock.advance(1500);
+        const QString now = h.f->lblMAIN[0]->caption();
+        if (now != before && !now.isEmpty()) lines << now;
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestComforts : public QObject {
+    Q_OBJECT
+private slots:
+    void keysPlayLikeClicks();
+    void escapeHidesLikeRightClick();
+    void endingByKeysLikeClicks();
+    void markerFollowsWaits();
+    void backlogLeavesTheGameAlone();
+    void backlogKeepsTheNewestLines();
+    void skipStopsAtFirstUnreadLine();
+    void skipStopsAtCardsAndMap();
+    void autoWaitsWithTheLine();
+    void clicksStopSkipAndAuto();
+    void scaledClicksHitSameControls_data();
+    void scaledClicksHitSameControls();
+    void defaultSizeIsOneToOne();
+    void windowAndVolumeSurviveRestart();
+    void volumeFromSettings_data();
+    void volumeFromSettings();
+    void unreadableSettingsAreKept();
+    void readStepsText_data();
+    void readStepsText();
+    void confirmationBoxKeys_data();
+    void confirmationBoxKeys();
+};
+
+void TestComforts::keysPlayLikeClicks() {
+    Harness byClicks;
+    byClicks.start();
+    Harness byKeys;
+    byKeys.start();
+    const QStringList clicks = play(byClicks, kClicks);
+    const QStringList keys = play(byKeys, kKeys);
+    QVERIFY2(clicks.size() > 60, "the opening, a week and the riddle were played");
+    QCOMPARE(byClicks.st().gMODE, qint16(3));
+    QVERIFY(shown(byClicks.f->picRIDDLE));
+    QCOMPARE(keys.size(), clicks.size());
+    for (int i = 0; i < clicks.size(); ++i) QCOMPARE(keys[i], clicks[i]);
+}
+
+void TestComforts::escapeHidesLikeRightClick() {
+    // Esc on every step of the opening does what a right click on the message does.
+    Harness byMouse;
+    byMouse.start();
+    Harness byKeys;
+    byKeys.start();
+    byMouse.click(byMouse.f->comSTART);
+    byKeys.click(byKeys.f->comSTART);
+    bool hidden = false;
+    for (int i = 0; i < 60 && byMouse.st().gMODE == 1; ++i) {
+        byMouse.click(byMouse.f->lblMAIN[0], Qt::RightButton);
+        key(byKeys, Qt::Key_Escape);
+        QCOMPARE(snapshot(byKeys), snapshot(byMouse));
+        hidden = hidden || !shown(byKeys.f->imgMSSG[0]);
+        byMouse.clickStory();
+        byKeys.clickStory();
+        byMouse.clock.advance(1600);
+        byKeys.clock.advance(1600);
+    }
+    QVERIFY2(hidden, "the full-screen scenes of the opening let Esc hide the message");
+}
+
+void TestComforts::endingByKeysLikeClicks() {
+    // The shortest ending, its slideshow and the way back to the title: the
+    // same states by clicks and by keys, and the marker only on the last slide.
+    auto play = [](Harness& h, const std::function<void(Harness&)>& input) {
+        h.start();
+        h.f->picOP->hide();
+        h.st().gCASE = 13;
+        h.st().gMODE = 1;
+        h.st().gSTEP = 1;
+        QStringList states;
+        QList<bool> waits;
+        for (int i = 0; i < 20 && !shown(h.f->picOP); ++i) {
+            input(h);
+            states << snapshot(h) + QStringLiteral(" slide %1").arg(h.st().gENDSTEP);
+            comforts(h).refreshMarker();
+            waits << comforts(h).waitPlace().has_value();
+            if (shown(h.f->picEND)) h.clock.advance(12000);
+        }
+        return std::make_pair(states, waits);
+    };
+    Harness byClicks;
+    const auto clicks = play(byClicks, [](Harness& h) {
+        if (shown(h.f->picEND)) h.clickAt(400, 300);
+        else h.clickStory();
+    });
+    Harness byKeys;
+    const auto keys = play(byKeys, [](Harness& h) { key(h, Qt::Key_PageDown); });
+    QVERIFY(shown(byClicks.f->picOP));
+    QCOMPARE(keys.first, clicks.first);
+    QCOMPARE(keys.second, clicks.second);
+    // Waiting on the story lines and the seventh slide, never on slides 1 to 6.
+    int slidesFrom = 0;
+    while (slidesFrom < clicks.first.size() && !clicks.first[slidesFrom].startsWith(QStringLiteral("ending"))) ++slidesFrom;
+    QVERIFY(slidesFrom > 0 && slidesFrom < clicks.first.size());
+    for (int i = slidesFrom; i < clicks.second.size() - 1; ++i)
+        QCOMPARE(clicks.second[i], clicks.first[i].endsWith(QStringLiteral("slide 8")));
+}
+
+void TestComforts::markerFollowsWaits() {
+    Harness h;
+    h.start();
+    Comforts& c = comforts(h);
+    QVERIFY2(!c.waitPlace(), "the title screen waits for a choice, not a click");
+    h.click(h.f->comSTART);
+    c.refreshMarker();   // the window does this right after each click
+    const QRect frame = h.f->imgMSSG[0]->geometry();
+    QVERIFY(c.waitPlace());
+    QVERIFY2(frame.contains(c.waitPlace()->toPoint()), "the marker sits on the message frame");
+    QVERIFY(c.markerVisible());
+    // It blinks, and stays where the game waits.
+    h.clock.advance(Comforts::kBlinkMs);
+    QVERIFY(!c.markerVisible());
+    h.clock.advance(Comforts::kBlinkMs);
+    QVERIFY(c.markerVisible());
+
+    // Cards: no marker while the lock holds, one as soon as a click would go on.
+    bool sawLockedCard = false;
+    while (h.st().gMODE == 1) {
+        h.clickStory();
+        c.refreshMarker();
+        if (h.st().gCLICKLOCK == 2) {
+            sawLockedCard = true;
+            QVERIFY(!c.waitPlace());
+            h.clock.advance(1500);
+            QVERIFY(c.waitPlace());
+        } else if (h.st().gMODE == 1 && shown(h.f->imgMSSG[0]) && topPanel(h) == QLatin1String("story")) {
+            QVERIFY(c.waitPlace());
+        }
+    }
+    QVERIFY(sawLockedCard);
+    QVERIFY2(!c.waitPlace(), "the map waits for a plan, not a click");
+
+    for (int day = 0; day < 5; ++day) clickOn(h, h.f->imgSPOT[0]);
+    clickOn(h, h.f->comKAKUNINYES);
+    h.clock.advance(8000);
+    QVERIFY2(!c.waitPlace(), "no marker during the week's playback");
+    h.clock.advance(9000);
+    QVERIFY2(c.waitPlace(), "the played-back week waits for its acknowledgement");
+    QVERIFY(h.f->imgMSSG[1]->geometry().contains(c.waitPlace()->toPoint()));
+    QVERIFY(c.markerVisible() || (h.clock.advance(Comforts::kBlinkMs), c.markerVisible()));
+    h.clickAt(400, 300);
+    c.refreshMarker();
+    QVERIFY2(!c.waitPlace() && !c.markerVisible(), "the command bar waits for a command");
+}
+
+void TestComforts::backlogLeavesTheGameAlone() {
+    Harness h;
+    h.start();
+    Comforts& c = comforts(h);
+    h.click(h.f->comSTART);
+    QStringList lines{h.f->lblMAIN[0]->caption()};
+    lines += readLines(h, 12);
+
+    // Open it by the wheel, the key and the menu; each way shows the lines in
+    // order and leaves state and timers as they were.
+    const std::function<void()> openers[] = {[&] { wheel(h, 120); }, [&] { key(h, Qt::Key_PageUp); },
+                                             [&] { c.actionBacklog()->trigger(); }};
+    const std::function<void()> closers[] = {[&] { QTest::mouseClick(viewport(h), Qt::RightButton, {}, viewPoint(h, {400, 300})); },
+                                             [&] { key(h, Qt::Key_Escape); },
+                                             [&] { wheel(h, -120); }};
+    for (int way = 0; way < 3; ++way) {
+        const QString state = snapshot(h);
+        const QString clocks = timers(h);
+        openers[way]();
+        QVERIFY(c.backlogOpen());
+        QVERIFY(!c.markerVisible());
+        QStringList shownLines;
+        for (const BacklogEntry& e : c.backlog()->entries())
+            shownLines << (e.speaker.isEmpty() ? e.text : e.speaker + QStringLiteral("：") + e.text);
+        QCOMPARE(shownLines.mid(shownLines.size() - lines.size()), lines);
+        // Clicks and keys meant for the game do nothing while it is open.
+        QTest::mouseClick(viewport(h), Qt::LeftButton, {}, viewPoint(h, {400, 510}));
+        key(h, Qt::Key_Return);
+        QCOMPARE(snapshot(h), state);
+        closers[way]();
+        QVERIFY(!c.backlogOpen());
+        QCOMPARE(snapshot(h), state);
+        QCOMPARE(timers(h), clocks);
+        QVERIFY(c.markerVisible() || (h.clock.advance(Comforts::kBlinkMs), c.markerVisible()));
+    }
+    // Speaker names are set apart from the line.
+    bool speaker = false;
+    for (const BacklogEntry& e : c.backlog()->entries()) speaker = speaker || e.speaker == QStringLiteral("ドール");
+    QVERIFY(speaker);
+
+    // Open during a card's lock: the lock runs out as it would have.
+    while (h.st().gCLICKLOCK != 2) h.clickStory();
+    key(h, Qt::Key_PageUp);
+    h.clock.advance(1500);
+    key(h, Qt::Key_Escape);
+    QCOMPARE(h.st().gCLICKLOCK, 1);
+    QVERIFY(!h.f->timWAIT->isEnabled());
+}
+
+void TestComforts::backlogKeepsTheNewestLines() {
+    Harness h;
+    h.start();
+    BacklogPanel& b = *comforts(h).backlog();
+    for (int i = 0; i < 650; ++i) h.f->lblMAIN[i % 2]->setCaption(QStringLiteral("メアリ：line %1").arg(i));
+    QVERIFY(b.entries().size() >= 300);
+    QCOMPARE(b.entries().back().text, QStringLiteral("line 649"));
+    for (size_t i = 1; i < b.entries().size(); ++i)
+        QCOMPARE(b.entries()[i].text.mid(5).toInt(), b.entries()[i - 1].text.mid(5).toInt() + 1);
+    // Opens at the newest line; the wheel goes back, and down past the end closes it.
+    comforts(h).openBacklog();
+    QCOMPARE(b.offset(), b.maxOffset());
+    const int newest = b.firstVisible();
+    wheel(h, 120 * 3);
+    QVERIFY(b.firstVisible() < newest);
+    wheel(h, -120 * 3);
+    QVERIFY(comforts(h).backlogOpen());
+    wheel(h, -120);
+    QVERIFY(!comforts(h).backlogOpen());
+}
+
+void TestComforts::skipStopsAtFirstUnreadLine() {
+    // The same game played twice: the first reads 15 lines, the second one
+    // more, which shows what the first has not read.
+    Harness first;
+    first.start();
+    first.click(first.f->comSTART);
+    readLines(first, 15);
+    const qint16 readUpTo = first.st().gSTEP;
+    first.f.reset();   // the settings are written at the window's end
+    Harness other;
+    other.start();
+    other.click(other.f->comSTART);
+    readLines(other, 16);
+    const QString firstUnread = snapshot(other);
+
+    Harness again;
+    again.services->userSettings = first.services->userSettings;
+    again.start();
+    Comforts& c = comforts(again);
+    again.click(again.f->comSTART);
+    QVERIFY(c.readSteps().contains(QStringLiteral("case0_prologue"), 3));
+    QVERIFY(!c.readSteps().contains(QStringLiteral("case0_prologue"), readUpTo));
+    c.setSkip(true);
+    again.clock.advance(5000);
+    QVERIFY(!c.skipping());
+    QCOMPARE(snapshot(again), firstUnread);
+}
+
+void TestComforts::skipStopsAtCardsAndMap() {
+    Harness first;
+    first.start();
+    first.click(first.f->comSTART);
+    QVERIFY(first.storyUntil([&] { return first.st().gMODE == 2; }));
+    first.f.reset();
+
+    Harness h;
+    h.services->userSettings = first.services->userSettings;
+    h.start();
+    Comforts& c = comforts(h);
+    h.click(h.f->comSTART);
+    int stops = 0;
+    while (h.st().gMODE == 1 && stops < 50) {
+        // Held Ctrl skips; it stops at a card, which takes a click as always.
+        QTest::keyPress(c.view(), Qt::Key_Control);
+        QVERIFY(c.skipping());
+        h.clock.advance(20000);
+        QVERIFY(!c.skipping());
+        QTest::keyRelease(c.view(), Qt::Key_Control);
+        ++stops;
+        if (h.st().gMODE == 1) {
+            QCOMPARE(topPanel(h), QStringLiteral("card"));
+            h.clock.advance(1500);
+            h.clickStory();
+        }
+    }
+    QVERIFY2(stops > 1, "the opening has cards");
+    QCOMPARE(snapshot(h).section(QLatin1Char(' '), 0, 0), QStringLiteral("map"));
+    QCOMPARE(h.st().gDAYNO, quint8(1));
+    c.setSkip(true);
+    h.clock.advance(1000);
+    QVERIFY2(!c.skipping() && h.st().gDAYNO == 1, "skip does nothing on the map");
+}
+
+void TestComforts::autoWaitsWithTheLine() {
+    Harness h;
+    h.start();
+    Comforts& c = comforts(h);
+    h.click(h.f->comSTART);
+    c.setAuto(true);
+    for (int line = 0; line < 4; ++line) {
+        // Each line stays for its own pause, give or take one tick.
+        const int delay = Comforts::autoDelayMs(h.f->lblMAIN[0]->caption());
+        const qint16 step = h.st().gSTEP;
+        int waited = 0;
+        while (h.st().gSTEP == step && waited < 20000) {
+            h.clock.advance(10);
+            waited += 10;
+        }
+        QVERIFY2(qAbs(waited - delay) <= 110, qPrintable(QStringLiteral("%1 ms for %2").arg(waited).arg(delay)));
+    }
+    QVERIFY(c.autoAdvancing());
+    QVERIFY(Comforts::autoDelayMs(QString(40, QChar(u'あ'))) > Comforts::autoDelayMs(QStringLiteral("あ")));
+}
+
+void TestComforts::clicksStopSkipAndAuto() {
+    Harness h;
+    h.start();
+    Comforts& c = comforts(h);
+    h.click(h.f->comSTART);
+    c.setAuto(true);
+    const qint16 step = h.st().gSTEP;
+    QTest::mouseClick(viewport(h), Qt::LeftButton, {}, viewPoint(h, {400, 510}));
+    QVERIFY(!c.autoAdvancing());
+    QVERIFY2(h.st().gSTEP != step, "the click itself still goes on");
+    QVERIFY(!c.actionAuto()->isChecked());
+    c.actionSkip()->trigger();
+    QVERIFY(c.skipping());
+    h.clickStory();
+    QVERIFY(!c.skipping());
+    QVERIFY(!c.actionSkip()->isChecked());
+}
+
+void TestComforts::scaledClicksHitSameControls_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("800 x 600") << QSize(800, 600);
+    QTest::newRow("doubled") << QSize(1600, 1200);
+    QTest::newRow("full HD, bars beside") << QSize(1920, 1080);
+    QTest::newRow("4K") << QSize(3840, 2160);
+    QTest::newRow("tall, bars above and below") << QSize(900, 1000);
+    QTest::newRow("small") << QSize(640, 480);
+}
+
+void TestComforts::scaledClicksHitSameControls() {
+    QFETCH(QSize, size);
+    Harness h;
+    h.start();
+    h.f->resize(size.width(), size.height() + h.f->menuBar()->sizeHint().height());
+    comforts(h).view()->resize(size);
+    QCOMPARE(viewport(h)->size(), size);
+
+    // The pointer over each title entry highlights it, near its edges too.
+    for (GameLabel* entry : {h.f->comLOAD, h.f->comLOAD3, h.f->comSTART, h.f->comOMAKE, h.f->comSYOKIKA}) {
+        const QRect r = entry->geometry();
+        for (const QPoint p : {r.center(), r.topLeft() + QPoint(3, 3), r.bottomRight() - QPoint(3, 3)}) {
+            hover(h, viewPoint(h, QPointF(p) + QPointF(0.5, 0.5)));
+            QVERIFY2(entry->foreColor() != QColor(Qt::white), qPrintable(entry->caption()));
+        }
+    }
+    // The gallery opens and a right click anywhere closes it.
+    QTest::mouseClick(viewport(h), Qt::LeftButton, {}, viewPoint(h, h.f->comOMAKE->geometry().center()));
+    QVERIFY(shown(h.f->picOMAKE));
+    QTest::mouseClick(viewport(h), Qt::RightButton, {}, viewPoint(h, {700, 80}));
+    QVERIFY(!shown(h.f->picOMAKE));
+    // A click just beside an entry misses it; one on it starts the game.
+    const QRect start = h.f->comSTART->geometry();
+    QTest::mouseClick(viewport(h), Qt::LeftButton, {}, viewPoint(h, QPointF(start.left() - 4, start.center().y())));
+    QVERIFY(shown(h.f->picOP));
+    QTest::mouseClick(viewport(h), Qt::LeftButton, {}, viewPoint(h, start.center()));
+    QVERIFY(!shown(h.f->picOP));
+    // Story clicks on the message window go on; the bars are not the game.
+    const qint16 step = h.st().gSTEP;
+    QTest::mouseClick(viewport(h), Qt::LeftButton, {}, viewPoint(h, {400, 510}));
+    QVERIFY(h.st().gSTEP != step);
+    const QPoint bar = size.width() * 3 > size.height() * 4 ? QPoint(2, size.height() / 2) : QPoint(size.width() / 2, 2);
+    if (size.width() * 3 != size.height() * 4) {
+        const qint16 before = h.st().gSTEP;
+        QTest::mouseClick(viewport(h), Qt::LeftButton, {}, bar);
+        QCOMPARE(h.st().gSTEP, before);
+    }
+}
+
+void TestComforts::defaultSizeIsOneToOne() {
+    Harness h;
+    h.start();
+    GameView* v = comforts(h).view();
+    QCOMPARE(v->viewport()->size(), QSize(800, 600));
+    QCOMPARE(v->scale(), 1.0);
+    QCOMPARE(v->mapFromScene(QPointF(0, 0)), QPoint(0, 0));
+    QCOMPARE(v->mapFromScene(QPointF(799, 599)), QPoint(799, 599));
+    QVERIFY(!(h.f->windowState() & Qt::WindowFullScreen));
+    // Drawn through the view, the title and a story scene look exactly as the
+    // scene's own widgets draw them.
+    for (int screen = 0; screen < 2; ++screen) {
+        if (screen == 1) {
+            h.click(h.f->comSTART);
+            comforts(h).refreshMarker();
+            if (comforts(h).markerVisible()) h.clock.advance(Comforts::kBlinkMs);   // the marker is not part of the scene
+            QVERIFY(!comforts(h).markerVisible());
+        }
+        QCoreApplication::processEvents();   // the view hears of changed widgets through posted updates
+        const QImage direct = h.f->scene->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage viewed = v->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(viewed.size(), direct.size());
+        QVERIFY2(viewed == direct, screen ? "story scene" : "title");
+    }
+}
+
+void TestComforts::windowAndVolumeSurviveRestart() {
+    Harness first;
+    first.start();
+    Comforts& c = comforts(first);
+    QCOMPARE(first.sound.volume, 1.0);
+    c.actionVolume(40)->trigger();
+    QCOMPARE(first.sound.volume, 0.4);
+    first.f->resize(1000, 780);
+    key(first, Qt::Key_F11);
+    QVERIFY(first.f->windowState() & Qt::WindowFullScreen);
+    QVERIFY(c.actionFullScreen()->isChecked());
+    first.f->close();   // writes conf.asf, in its own format as ever
+    QFile conf(QDir(first.appDir.path()).filePath(QStringLiteral("conf.asf")));
+    QVERIFY(conf.open(QIODevice::ReadOnly));
+    QCOMPARE(conf.readAll(), QByteArray("255\r\n"));
+    first.f.reset();
+
+    Harness again;
+    again.services->userSettings = first.services->userSettings;
+    again.start();
+    QCOMPARE(again.sound.volume, 0.4);
+    QVERIFY(comforts(again).actionVolume(40)->isChecked());
+    QVERIFY(again.f->windowState() & Qt::WindowFullScreen);
+    key(again, Qt::Key_Return, Qt::AltModifier);
+    QVERIFY(!(again.f->windowState() & Qt::WindowFullScreen));
+    QCOMPARE(again.f->size(), QSize(1000, 780));
+    QVERIFY2(!QFile::exists(QDir(again.appDir.path()).filePath(QStringLiteral("settings.ini"))),
+             "nothing new in the program folder");
+}
+
+void TestComforts::volumeFromSettings_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("volume");
+    QTest::newRow("a step") << "70" << 70;
+    QTest::newRow("between steps") << "34" << 30;
+    QTest::newRow("above") << "250" << 100;
+    QTest::newRow("below") << "-20" << 0;
+    QTest::newRow("not a number: full") << "loud" << 100;
+}
+
+void TestComforts::volumeFromSettings() {
+    QFETCH(QString, stored);
+    QFETCH(int, volume);
+    Harness h;
+    {
+        QSettings s(h.services->userSettings, QSettings::IniFormat);
+        s.setValue(QStringLiteral("audio/volume"), stored);
+    }
+    h.start();
+    QCOMPARE(comforts(h).volume(), volume);
+    QCOMPARE(h.sound.volume, volume / 100.0);
+    QVERIFY(comforts(h).actionVolume(volume)->isChecked());
+}
+
+void TestComforts::unreadableSettingsAreKept() {
+    Harness h;
+    const QByteArray broken("[audio\nvolume=30\n[read]\ncase0_prologue=0-40\n");
+    {
+        QFile file(h.services->userSettings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(broken);
+    }
+    h.start();
+    QCoreApplication::processEvents();
+    QCOMPARE(h.dialogs.informed.size(), 1);
+    QVERIFY(h.dialogs.informed.first().contains(QStringLiteral("settings.ini")));
+    QCOMPARE(comforts(h).volume(), 100);
+    // Played and closed: the file is as it was.
+    h.click(h.f->comSTART);
+    comforts(h).actionVolume(50)->trigger();
+    h.f->resize(900, 700);
+    h.f.reset();
+    QFile file(h.services->userSettings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), broken);
+}
+
+void TestComforts::readStepsText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("ranges") << "0,3-7,9" << QList<int>{0, 3, 4, 5, 6, 7, 9} << "0,3-7,9";
+    QTest::newRow("unordered, overlapping") << "5,1-3,2" << QList<int>{1, 2, 3, 5} << "1-3,5";
+    QTest::newRow("junk left out") << "1,x,4-2,7-8-9,300-301, 12" << QList<int>{1, 12, 300, 301} << "1,12,300-301";
+    QTest::newRow("empty") << "" << QList<int>{} << "";
+}
+
+void TestComforts::readStepsText() {
+    QFETCH(QString, text);
+    QFETCH(QList<int>, steps);
+    QFETCH(QString, written);
+    const QSet<int> decoded = ReadSteps::decode(text);
+    QCOMPARE(decoded, QSet<int>(steps.begin(), steps.end()));
+    QCOMPARE(ReadSteps::encode(decoded), written);
+}
+
+void TestComforts::confirmationBoxKeys_data() {
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Y") << int(Qt::Key_Y) << true;
+    QTest::newRow("N") << int(Qt::Key_N) << false;
+    QTest::newRow("Return: the default, No") << int(Qt::Key_Return) << false;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+}
+
+void TestComforts::confirmationBoxKeys() {
+    QFETCH(int, pressed);
+    QFETCH(bool, yes);
+    QtDialogs dialogs;
+    QTimer::singleShot(0, [pressed] {
+        if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key(pressed));
+    });
+    QCOMPARE(dialogs.askYesNo(QStringLiteral("確認"), QStringLiteral("？")), yes);
+
+    // The plan box on the map answers Y and Return with YES, N and Esc with NO.
+    Harness h;
+    h.start();
+    h.click(h.f->comSTART);
+    QVERIFY(h.storyUntil([&] { return h.st().gMODE == 2; }));
+    for (int day = 0; day < 5; ++day) key(h, Qt::Key_1);
+    QVERIFY(shown(h.f->picKAKUNIN));
+    key(h, pressed);
+    const bool planYes = pressed == Qt::Key_Y || pressed == Qt::Key_Return;
+    QCOMPARE(h.st().gMODE, qint16(planYes ? 3 : 2));
+    QCOMPARE(shown(h.f->picKAKUNIN), false);
+}
+
+QTEST_MAIN(TestComforts)
+#include "tst_comforts.moc"
