@@ -106,13 +106,15 @@ void moveTo(int x, int y) {
     XFlush(gDpy);
 }
 
-// Presses and releases the left button at a point; returns when the release is sent.
-double click(int x, int y) {
+// Presses and releases the left button at a point; returns when the release is
+// sent. What the press alone changed is in *before, read just ahead of the release.
+double click(int x, int y, const Rect& watch = {}, std::vector<uint32_t>* before = nullptr) {
     moveTo(x, y);
     sleepMs(20);
     gFakeButton(gDpy, 1, True, 0);
     XFlush(gDpy);
     sleepMs(5);
+    if (before) *before = grab(watch);
     gFakeButton(gDpy, 1, False, 0);
     XFlush(gDpy);
     XSync(gDpy, False);
@@ -262,8 +264,9 @@ int main(int argc, char* argv[]) {
                 f["bare.idle"].add(idlePercent({pid}, idleMs)[0]);
                 const Rect band{sx, sy + 290, 800, 20};
                 for (int i = 0; i < clicks; ++i) {
-                    const std::vector<uint32_t> before = grab(band);
-                    const double ms = waitChange(band, before, click(sx + 400, sy + 300), 500);
+                    std::vector<uint32_t> before;
+                    const double at = click(sx + 400, sy + 300, band, &before);
+                    const double ms = waitChange(band, before, at, 500);
                     bareClicksAll.push_back(ms);
                     sleepMs(150);
                 }
@@ -285,8 +288,8 @@ int main(int argc, char* argv[]) {
             // Story clicks: each is timed to the changed message line; clicks
             // that change nothing (a card's lock) are left out.
             for (int i = 0; i < clicks; ++i) {
-                before = grab(band);
-                t = waitChange(band, before, click(sx + 400, sy + 510), 400);
+                const double at = click(sx + 400, sy + 510, band, &before);
+                t = waitChange(band, before, at, 400);
                 if (t >= 0) gameClicksAll.push_back(t);
                 sleepMs(150);
             }
