@@ -1,7 +1,25 @@
 #include "Pictures.h"
 
+#include <QHash>
 #include <QImageReader>
 #include <QPixmapCache>
+#include <future>
+
+namespace {
+
+QImage decode(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+// Decodes under way or done, by path; touched only on the window's thread.
+QHash<QString, std::shared_future<QImage>>& prefetched() {
+    static QHash<QString, std::shared_future<QImage>> pending;
+    return pending;
+}
+
+} // namespace
 
 QPixmap LoadPictureFile(const QString& path) {
     // A week shows five result strips of 590 x 2904 pixels (about 7 MB each
@@ -14,11 +32,28 @@ QPixmap LoadPictureFile(const QString& path) {
     Q_UNUSED(sized);
     QPixmap pixmap;
     if (QPixmapCache::find(path, &pixmap)) return pixmap;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    QImage image;
+    if (auto it = prefetched().find(path); it != prefetched().end()) {
+        image = it->get();
+        prefetched().erase(it);
+    } else {
+        image = decode(path);
+    }
     if (image.isNull()) return {};
-    pixmap = QPixmap::fromImage(image);
+    pixmap = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(path, pixmap);
     return pixmap;
+}
+
+void PrefetchPictures(const QStringList& paths) {
+    for (const QString& path : paths) {
+        QPixmap cached;
+        if (prefetched().contains(path) || QPixmapCache::find(path, &cached)) continue;
+        prefetched().insert(path, std::async(std::launch::async, decode, path).share());
+    }
+}
+
+void DropPrefetchedPictures() {
+    // Waits for decodes still running: their threads must not outlive the table.
+    prefetched().clear();
 }

@@ -4,5 +4,14 @@
 // unreadable file gives a null pixmap, which leaves the control blank.
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 QPixmap LoadPictureFile(const QString& path);
+
+// Starts decoding pictures on helper threads, so that a later LoadPictureFile
+// of the same path only takes the result (waiting for it if need be). For
+// pictures known before they are shown: the title picture, a week's strips.
+void PrefetchPictures(const QStringList& paths);
+// Drops prefetched pictures that were not taken (for example the strips of
+// places that were not chosen), so that they do not hold memory.
+void DropPrefetchedPictures();

@@ -1,5 +1,7 @@
 #include "Widgets.h"
 
+#include <QFontDatabase>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -46,7 +48,17 @@ void GameLabel::setOpaque(const QColor& background) {
 }
 
 void GameLabel::setFontFace(const QString& face, qreal pointSize, bool bold) {
-    QFont f(face);
+    // A face that is not installed is asked for by its stand-ins straight
+    // away; given the unknown name first, Qt would have fontconfig sort every
+    // installed font as fallbacks for it before it looks at the stand-ins.
+    static QHash<QString, QStringList> resolved;
+    auto it = resolved.find(face);
+    if (it == resolved.end()) {
+        const QStringList standIns = QFont::substitutes(face);
+        it = resolved.insert(face, standIns.isEmpty() || QFontDatabase::hasFamily(face) ? QStringList{face} : standIns);
+    }
+    QFont f;
+    f.setFamilies(*it);
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     setFont(f);
