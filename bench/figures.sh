@@ -7,7 +7,9 @@
 # PulseAudio with a null sink in a temporary folder, and runs the game and a
 # bare Qt label program interleaved. Set OXT_FIGURES_DISPLAY to choose the
 # display number (default 27) and OXT_FIGURES_LOAD to a command that loads
-# the machine during the measurement (for example a parallel build).
+# the machine during the measurement (for example a parallel build), and
+# OXT_FIGURES_GAME_DIR to a program folder to measure instead of the build's
+# (an older build, say).
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
@@ -29,7 +31,7 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-cp -r "$build/game" "$tmp/game"
+cp -r "${OXT_FIGURES_GAME_DIR:-$build/game}" "$tmp/game"
 
 Xvfb "$display" -screen 0 1024x768x24 -br -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!

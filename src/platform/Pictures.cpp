@@ -3,7 +3,13 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPixmapCache>
+#include <algorithm>
+#include <chrono>
 #include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <vector>
 
 namespace {
 
@@ -19,6 +25,31 @@ QHash<QString, std::shared_future<QImage>>& prefetched() {
     return pending;
 }
 
+// Dropped decodes that were still running: kept until they finish, because
+// the last reference to such a future waits for its thread.
+std::vector<std::shared_future<QImage>>& dropped() {
+    static std::vector<std::shared_future<QImage>> running;
+    return running;
+}
+
+void buryFinished() {
+    auto& d = dropped();
+    d.erase(std::remove_if(d.begin(), d.end(),
+                           [](const std::shared_future<QImage>& f) {
+                               return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+                           }),
+            d.end());
+}
+
+QImage takeImage(const QString& path) {
+    if (auto it = prefetched().find(path); it != prefetched().end()) {
+        const QImage image = it->get();
+        prefetched().erase(it);
+        return image;
+    }
+    return decode(path);
+}
+
 } // namespace
 
 QPixmap LoadPictureFile(const QString& path) {
@@ -32,20 +63,31 @@ QPixmap LoadPictureFile(const QString& path) {
     Q_UNUSED(sized);
     QPixmap pixmap;
     if (QPixmapCache::find(path, &pixmap)) return pixmap;
-    QImage image;
-    if (auto it = prefetched().find(path); it != prefetched().end()) {
-        image = it->get();
-        prefetched().erase(it);
-    } else {
-        image = decode(path);
-    }
+    QImage image = takeImage(path);
     if (image.isNull()) return {};
     pixmap = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(path, pixmap);
     return pixmap;
 }
 
+QPixmap TakePictureFile(const QString& path) {
+    QPixmap pixmap;
+    if (QPixmapCache::find(path, &pixmap)) return pixmap;
+    QImage image = takeImage(path);
+    if (image.isNull()) return {};
+    return QPixmap::fromImage(std::move(image));
+}
+
 void PrefetchPictures(const QStringList& paths) {
+#ifdef __GLIBC__
+    // Pictures are decoded on helper threads and freed on this one. A fixed
+    // threshold keeps every large picture in its own mapping, returned to the
+    // system when freed; glibc would otherwise raise the threshold after the
+    // first free and keep later pictures in thread arenas it never gives back.
+    static const int fixedThreshold = mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    Q_UNUSED(fixedThreshold);
+#endif
+    buryFinished();
     for (const QString& path : paths) {
         QPixmap cached;
         if (prefetched().contains(path) || QPixmapCache::find(path, &cached)) continue;
@@ -54,6 +96,8 @@ void PrefetchPictures(const QStringList& paths) {
 }
 
 void DropPrefetchedPictures() {
-    // Waits for decodes still running: their threads must not outlive the table.
+    buryFinished();
+    for (const auto& future : std::as_const(prefetched()))
+        if (future.wait_for(std::chrono::seconds(0)) != std::future_status::ready) dropped().push_back(future);
     prefetched().clear();
 }

@@ -12,6 +12,10 @@ QPixmap LoadPictureFile(const QString& path);
 // of the same path only takes the result (waiting for it if need be). For
 // pictures known before they are shown: the title picture, a week's strips.
 void PrefetchPictures(const QStringList& paths);
-// Drops prefetched pictures that were not taken (for example the strips of
-// places that were not chosen), so that they do not hold memory.
+// Takes a picture for one showing: the prefetched one if there is one, else
+// decoded now; it is not kept in the picture cache (a week's strips would
+// fill it with 7 MB each).
+QPixmap TakePictureFile(const QString& path);
+// Drops prefetched pictures that were not taken (for example the strip of a
+// day's other outcome), so that they do not hold memory. Never waits.
 void DropPrefetchedPictures();

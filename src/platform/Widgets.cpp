@@ -86,8 +86,11 @@ GameImage::GameImage(QWidget* parent, bool stretch) : QWidget(parent), stretch_(
     setMouseTracking(true);
 }
 
-void GameImage::setPicture(const QPixmap& picture) {
+void GameImage::setPicture(const QPixmap& picture) { setPicture(picture, QPoint()); }
+
+void GameImage::setPicture(const QPixmap& picture, const QPoint& origin) {
     picture_ = picture;
+    origin_ = origin;
     update();
 }
 
@@ -98,7 +101,7 @@ void GameImage::paintEvent(QPaintEvent*) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(rect(), picture_);
     } else {
-        p.drawPixmap(0, 0, picture_);
+        p.drawPixmap(origin_, picture_);
     }
 }
 
@@ -115,5 +118,5 @@ GamePanel::GamePanel(QWidget* parent, const QSize& size, const QColor& backgroun
 void GamePanel::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(e->rect(), background_);
-    if (!picture().isNull()) p.drawPixmap(0, 0, picture());
+    if (!picture().isNull()) p.drawPixmap(origin_, picture());
 }
