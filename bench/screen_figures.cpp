@@ -115,10 +115,10 @@ double click(int x, int y, const Rect& watch = {}, std::vector<uint32_t>* before
     XFlush(gDpy);
     sleepMs(5);
     if (before) *before = grab(watch);
+    const double sent = nowMs();
     gFakeButton(gDpy, 1, False, 0);
-    XFlush(gDpy);
     XSync(gDpy, False);
-    return nowMs();
+    return sent;
 }
 
 // Milliseconds until the pixels of r differ from before, or -1 after the timeout.

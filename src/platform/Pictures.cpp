@@ -25,6 +25,14 @@ QHash<QString, std::shared_future<QImage>>& prefetched() {
     return pending;
 }
 
+// The order prefetches were asked in, oldest first: at most kMaxPrefetched are
+// held, so that guesses that are never taken cannot pile up.
+constexpr int kMaxPrefetched = 16;
+QStringList& prefetchOrder() {
+    static QStringList order;
+    return order;
+}
+
 // Dropped decodes that were still running: kept until they finish, because
 // the last reference to such a future waits for its thread.
 std::vector<std::shared_future<QImage>>& dropped() {
@@ -45,6 +53,7 @@ QImage takeImage(const QString& path) {
     if (auto it = prefetched().find(path); it != prefetched().end()) {
         const QImage image = it->get();
         prefetched().erase(it);
+        prefetchOrder().removeOne(path);
         return image;
     }
     return decode(path);
@@ -53,11 +62,13 @@ QImage takeImage(const QString& path) {
 } // namespace
 
 QPixmap LoadPictureFile(const QString& path) {
-    // A week shows five result strips of 590 x 2904 pixels (about 7 MB each
-    // decoded); the cache holds a week's strips and the screen around them, so
-    // that the next week does not decode them again.
+    // The cache keeps the pictures of the screens around the current one (the
+    // message frame, the window frame, the deduction screen, recent scenes) so
+    // that going back and forth does not decode them again. It is kept small:
+    // a week's strips do not go through it, and what a story shows once need
+    // not stay in memory.
     static const bool sized = [] {
-        QPixmapCache::setCacheLimit(64 * 1024);
+        QPixmapCache::setCacheLimit(10 * 1024);
         return true;
     }();
     Q_UNUSED(sized);
@@ -92,6 +103,12 @@ void PrefetchPictures(const QStringList& paths) {
         QPixmap cached;
         if (prefetched().contains(path) || QPixmapCache::find(path, &cached)) continue;
         prefetched().insert(path, std::async(std::launch::async, decode, path).share());
+        prefetchOrder().append(path);
+    }
+    while (prefetchOrder().size() > kMaxPrefetched) {
+        const auto future = prefetched().take(prefetchOrder().takeFirst());
+        if (future.valid() && future.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            dropped().push_back(future);
     }
 }
 
@@ -100,4 +117,5 @@ void DropPrefetchedPictures() {
     for (const auto& future : std::as_const(prefetched()))
         if (future.wait_for(std::chrono::seconds(0)) != std::future_status::ready) dropped().push_back(future);
     prefetched().clear();
+    prefetchOrder().clear();
 }

@@ -65,7 +65,8 @@ struct QtSoundDevice::Worker final : QThread {
     }
 };
 
-QtSoundDevice::QtSoundDevice() : home_(std::make_unique<QObject>()) {}
+QtSoundDevice::QtSoundDevice(QStringList moreDirs)
+    : moreDirs_(std::move(moreDirs)), home_(std::make_unique<QObject>()) {}
 
 QtSoundDevice::~QtSoundDevice() {
     if (!worker_) return;
@@ -79,9 +80,10 @@ QtSoundDevice::~QtSoundDevice() {
     // live until the process ends.
 }
 
-QStringList QtSoundDevice::moduleCandidates() {
+QStringList QtSoundDevice::moduleCandidates() const {
     QStringList dirs{QCoreApplication::applicationDirPath()};
     if (*OXT_MODULE_DIR) dirs.append(QStringLiteral(OXT_MODULE_DIR));
+    dirs.append(moreDirs_);
     QStringList out;
     for (const QString& dir : dirs) out.append(dir + QStringLiteral("/oxtsound"));
     return out;

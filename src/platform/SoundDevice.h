@@ -31,7 +31,8 @@ public:
 // shows an error.
 class QtSoundDevice final : public SoundDevice {
 public:
-    QtSoundDevice();
+    // moreDirs: folders to look in after the usual ones (a benchmark's build).
+    explicit QtSoundDevice(QStringList moreDirs = {});
     ~QtSoundDevice() override;
     bool open(const QString& path) override;
     void play() override;
@@ -40,14 +41,16 @@ public:
     Mode mode() const override;
     void setVolume(double volume) override;
 
-    // Where the module is looked for, first match wins.
-    static QStringList moduleCandidates();
+    // Where the module is looked for, first match wins: the game's own
+    // folder, then the installed module folder.
+    QStringList moduleCandidates() const;
 
 private:
     struct Worker;
     void startWorker();
     void post(std::function<void(class SoundBackend*)> command);
     void ended(int generation, bool failed);
+    QStringList moreDirs_;
     std::unique_ptr<QObject> home_;     // receives the sound thread's notices
     std::unique_ptr<Worker> worker_;
     bool scheduled_ = false;
