@@ -80,7 +80,6 @@ void comKAKUNINYES_Click(FrmMain& f) {
 }
 
 void PrefetchMondayStrips(FrmMain& f) {
-    DropPrefetchedPictures();
     const int spot = f.st.gDAYSPOT[1];
     PrefetchPictures({stripFile(f, spot, QStringLiteral("yes")), stripFile(f, spot, QStringLiteral("no"))});
 }

@@ -27,7 +27,7 @@ QHash<QString, std::shared_future<QImage>>& prefetched() {
 
 // The order prefetches were asked in, oldest first: at most kMaxPrefetched are
 // held, so that guesses that are never taken cannot pile up.
-constexpr int kMaxPrefetched = 16;
+constexpr int kMaxPrefetched = 24;
 QStringList& prefetchOrder() {
     static QStringList order;
     return order;
