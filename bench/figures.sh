@@ -23,7 +23,7 @@ cmake --build "$build" --target oxtquandrel bare_label screen_figures >/dev/null
 tmp=$(mktemp -d)
 xvfb=""; pulse=""; load=""
 cleanup() {
-    [ -n "$load" ] && kill "$load" 2>/dev/null || true
+    [ -n "$load" ] && kill -- "-$load" 2>/dev/null || true
     [ -n "$pulse" ] && kill "$pulse" 2>/dev/null || true
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
@@ -58,7 +58,8 @@ if ! [ -S "$tmp/pulse/native" ]; then
 fi
 
 if [ -n "${OXT_FIGURES_LOAD:-}" ]; then
-    sh -c "$OXT_FIGURES_LOAD" >/dev/null 2>&1 &
+    # In a process group of its own, so that the whole load stops with us.
+    setsid sh -c "$OXT_FIGURES_LOAD" >/dev/null 2>&1 &
     load=$!
     sleep 2
 fi
