@@ -50,11 +50,15 @@ void buryFinished() {
 }
 
 QImage takeImage(const QString& path) {
+    // A decode that has not finished is not waited for: on a busy machine the
+    // helper thread may be far behind, and this thread decodes at its own
+    // pace instead (the helper's result is thrown away).
     if (auto it = prefetched().find(path); it != prefetched().end()) {
-        const QImage image = it->get();
+        const std::shared_future<QImage> future = *it;
         prefetched().erase(it);
         prefetchOrder().removeOne(path);
-        return image;
+        if (future.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return future.get();
+        dropped().push_back(future);
     }
     return decode(path);
 }

@@ -9,7 +9,8 @@
 QPixmap LoadPictureFile(const QString& path);
 
 // Starts decoding pictures on helper threads, so that a later LoadPictureFile
-// of the same path only takes the result (waiting for it if need be). For
+// of the same path takes the result if it is ready (and decodes the picture
+// itself if it is not, rather than wait for a helper on a busy machine). For
 // pictures known before they are shown: the title picture, a week's strips.
 void PrefetchPictures(const QStringList& paths);
 // Takes a picture for one showing: the prefetched one if there is one, else

@@ -79,7 +79,7 @@ void apply(FrmMain& f, const Action& a) {
 // The pictures of the next few steps are decoded on helper threads while the
 // player reads, so that the click that shows one does not wait for its decode.
 void prefetchComingPictures(FrmMain& f, const Script& script) {
-    constexpr int kStepsAhead = 3;
+    constexpr int kStepsAhead = 2;
     QStringList paths;
     for (int n = f.st.gSTEP; n < f.st.gSTEP + kStepsAhead; ++n) {
         const Step* next = script.step(n);
