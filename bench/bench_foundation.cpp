@@ -1,5 +1,8 @@
 // Prints how fast the game starts, answers a story click and idles, and how
-// much memory it takes: one real game window with the real clock and sound.
+// much memory it takes: one real game window with the real clock and sound,
+// on a private copy of the program folder (the game writes gallery flags).
+// The figures are taken inside the process; bench/figures.sh measures the
+// same against a bare Qt program on a real X server.
 // Run from the build folder:  QT_QPA_PLATFORM=offscreen ./bench/bench_foundation
 #include "Harness.h"
 
@@ -14,6 +17,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -25,18 +30,6 @@
 #include <vector>
 
 namespace {
-
-// Milliseconds since the process started, from the kernel's own record.
-double msSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string field;
-    for (int i = 0; i < 22 && stat >> field; ++i) {}
-    const double startTicks = std::stod(field);
-    std::ifstream uptimeFile("/proc/uptime");
-    double uptime = 0;
-    uptimeFile >> uptime;
-    return (uptime - startTicks / sysconf(_SC_CLK_TCK)) * 1000.0;
-}
 
 double cpuSeconds() {
     rusage u{};
@@ -56,19 +49,42 @@ double idleCpuPercent(int ms) {
     return (cpuSeconds() - before) * 100000.0 / ms;
 }
 
-// Notes the moment of a widget's first paint.
+QElapsedTimer gSinceMain;
+
+// Notes the moment a widget's first paint has been drawn.
 class FirstPaint : public QObject {
 public:
     double at = -1;
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint && at < 0) at = msSinceProcessStart();
-        return QObject::eventFilter(o, e);
+        if (e->type() != QEvent::Paint || at >= 0) return QObject::eventFilter(o, e);
+        static_cast<QWidget*>(o)->removeEventFilter(this);
+        QCoreApplication::sendEvent(o, e);   // the paint itself, then the time
+        at = gSinceMain.nsecsElapsed() / 1e6;
+        return true;
     }
 };
+
+// The program folder: the built pictures and music, gallery flags and slots of its own.
+void makeProgramFolder(const QString& app, const QString& work) {
+    const QDir game(QStringLiteral(OXT_GAME_DIR));
+    QDir dir(app);
+    for (const char* sub : {"data", "parts"})
+        QFile::link(game.filePath(QLatin1String(sub)), dir.filePath(QLatin1String(sub)));
+    dir.mkdir(QStringLiteral("cgs"));
+    for (int n = 1; n <= 46; ++n) {
+        QFile flag(dir.filePath(QStringLiteral("cgs/%1.asf").arg(n)));
+        if (flag.open(QIODevice::WriteOnly)) flag.write("0\r\n");
+    }
+    for (int n = 1; n <= 3; ++n) {
+        QFile slot(QDir(work).filePath(QStringLiteral("dat%1.asf").arg(n)));
+        if (slot.open(QIODevice::WriteOnly)) slot.write("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,12,20,0,1,0\r\n");
+    }
+}
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    gSinceMain.start();
     QApplication app(argc, argv);
     InstallFontSubstitutes();
 
@@ -76,16 +92,19 @@ int main(int argc, char* argv[]) {
     const Content content = Content::load(QStringLiteral(":/content"), &errors);
     QtClock clock;
     QtDialogs dialogs;
-    QtSoundDevice sound;
+    QtSoundDevice sound({QStringLiteral(OXT_GAME_DIR)});   // the sound module lies beside the built game
     Random random;
-    Services services{clock, dialogs, sound, random, QStringLiteral(OXT_GAME_DIR), QDir::tempPath()};
+    QTemporaryDir appDir;
+    QTemporaryDir workDir;
+    makeProgramFolder(appDir.path(), workDir.path());
+    Services services{clock, dialogs, sound, random, appDir.path(), workDir.path()};
     FrmMain window(services, content);
     FirstPaint firstPaint;
     window.picOP->installEventFilter(&firstPaint);
     Form_Load(window);
     window.show();
     while (firstPaint.at < 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    std::printf("first painted title screen: %.1f ms after process start\n", firstPaint.at);
+    std::printf("title screen painted: %.1f ms after main began (in the process; see bench/figures.sh)\n", firstPaint.at);
 
     runEventLoop(1000);
     std::printf("idle CPU, title screen, 10 s: %.3f %% of a core\n", idleCpuPercent(10000));

@@ -9,11 +9,13 @@
 #include "shell/Fonts.h"
 #include "shell/FrmMain.h"
 #include "shell/Startup.h"
+#include "title/OpeningMenu.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <future>
 
 int main(int argc, char* argv[]) {
     SetApplicationIdentity();
@@ -21,21 +23,15 @@ int main(int argc, char* argv[]) {
         QCoreApplication text(argc, argv);  // --help and --version work without a display
         ParseCommandLine(text);
     }
+    // The content needs no application object: it is read while Qt starts.
+    QStringList errors;
+    auto loading = std::async(std::launch::async, [&errors] { return Content::load(QStringLiteral(":/content"), &errors); });
     QApplication app(argc, argv);
     const LaunchOptions options = ParseCommandLine(app);
     GameFolders folders;
     if (!ChooseGameFolders(options, &folders)) return 1;
     InstallFontSubstitutes();
     LoadDialogTranslation(DialogTranslationFolders(QCoreApplication::applicationDirPath()));
-
-    QStringList errors;
-    const Content content = Content::load(QStringLiteral(":/content"), &errors);
-    if (!errors.isEmpty()) {
-        MakeMessageBox(nullptr, QMessageBox::Critical, QStringLiteral("Oxt Quandrel"), errors.join(QLatin1Char('\n')),
-                       QMessageBox::Ok)
-            ->exec();
-        return 1;
-    }
 
     QtClock clock;
     QtDialogs dialogs;
@@ -44,6 +40,15 @@ int main(int argc, char* argv[]) {
     Services services{clock, dialogs, sound, random, folders.appPath, folders.slotsPath, {}, folders.recordsPath,
                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                           QStringLiteral("/oxtquandrel/settings.ini")};
+    PrefetchTitlePicture(services);
+
+    const Content content = loading.get();
+    if (!errors.isEmpty()) {
+        MakeMessageBox(nullptr, QMessageBox::Critical, QStringLiteral("Oxt Quandrel"), errors.join(QLatin1Char('\n')),
+                       QMessageBox::Ok)
+            ->exec();
+        return 1;
+    }
 
     FrmMain window(services, content);
     dialogs.setParent(&window);

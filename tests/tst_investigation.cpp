@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -51,6 +52,7 @@ private slots:
     void noDiscardsThePlan();
     void confirmationHighlight();
     void weekPlayback();
+    void stripsShowTheirDaysFrames();
     void weekResult_data();
     void weekResult();
     void announcementsNameDayAndPlace();
@@ -303,6 +305,34 @@ void TestInvestigation::weekPlayback() {
     h.click(h.f->Click_Suiri);
     QCOMPARE(s.gRESULTSHOWN, qint16(1));
     QCOMPARE(h.f->lblMAIN[1]->caption(), result);
+}
+
+// Each strip window shows the frame of its own day's picture, while it runs and
+// once it rests on its last frame. The strips are decoded ahead on helper
+// threads and cut down to their last frame when they rest: a strip of the
+// wrong day or a wrong resting cut shows here.
+void TestInvestigation::stripsShowTheirDaysFrames() {
+    Harness h;
+    enterMap(h, 0);
+    planWeek(h, {2, 2, 5, 3, 6});
+    h.click(h.f->comKAKUNINYES);
+    const auto shownPixels = [&](int k) {
+        return h.f->ani[k]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto filePixels = [&](int k) {
+        QImageReader reader(h.f->aniStrip[k]->pictureSource());
+        reader.setDecideFormatFromContent(true);
+        const QRect window(0, -h.f->aniStrip[k]->y(), h.f->ani[k]->width(), h.f->ani[k]->height());
+        return reader.read().copy(window).convertToFormat(QImage::Format_RGB32);
+    };
+
+    h.clock.advance(500);   // Monday's fifth frame
+    QCOMPARE(shownPixels(1), filePixels(1));
+    h.clock.advance(3700 - h.clock.now());   // Monday rests, Tuesday shows its fifth frame
+    QCOMPARE(h.f->aniStrip[1]->y(), -2822);
+    for (int k : {1, 2}) QCOMPARE(shownPixels(k), filePixels(k));
+    h.clock.advance(16000 - h.clock.now());   // all five rest
+    for (int k = 1; k <= 5; ++k) QCOMPARE(shownPixels(k), filePixels(k));
 }
 
 void TestInvestigation::weekResult_data() {

@@ -6,6 +6,7 @@
 #include "deduction/Riddle.h"
 #include "investigation/Map.h"
 #include "platform/Widgets.h"
+#include "platform/Pictures.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
 
@@ -33,6 +34,15 @@ void setMainPicture(FrmMain& f, const char* id) {
 }
 
 } // namespace
+
+void PrefetchDeductionPictures(FrmMain& f) {
+    QStringList paths{f.partsFile(QStringLiteral("window.asf"))};
+    for (const char* name : {"but001", "but002", "but003", "but004", "but006"})
+        paths.append(f.partsFile(QLatin1String(name) + QStringLiteral(".asf")));
+    for (const char* id : {"8006", "0006", "1011", "1001"}) paths.append(f.dataPicture(QLatin1String(id)));
+    DropPrefetchedPictures();   // what the story or the last week guessed and did not show
+    PrefetchPictures(paths);
+}
 
 void EnterDeductionScreen(FrmMain& f) {
     GameState& s = f.st;

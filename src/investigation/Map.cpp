@@ -1,6 +1,9 @@
 #include "Map.h"
 
+#include "WeekRun.h"
+
 #include "cases/CaseModule.h"
+#include "deduction/Deduction.h"
 #include "platform/Widgets.h"
 #include "shell/Content.h"
 #include "shell/FrmMain.h"
@@ -29,6 +32,7 @@ void copyVisitsToPlan(GameState& s) {
 
 void EnterInvestigationMap(FrmMain& f) {
     GameState& s = f.st;
+    PrefetchDeductionPictures(f);
     f.picOP->hide();
     f.setMenuEnabled(f.menuSAVE, true);
     f.setMenuEnabled(f.menuLOAD, true);
@@ -87,6 +91,7 @@ void imgSPOT_Click(FrmMain& f, int index) {
     switch (s.gDAYNO) {
     case 1:
         s.gDAYSPOT[1] = spot;
+        PrefetchMondayStrips(f);
         f.lblMON->setCaption(QStringLiteral("月曜日　") + entry);
         f.lblTUS->setCaption(f.text("map.promptTuesday"));
         f.lblTUS->show();

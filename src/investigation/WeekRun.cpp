@@ -4,6 +4,7 @@
 #include "cases/CaseModule.h"
 #include "deduction/Deduction.h"
 #include "platform/Clock.h"
+#include "platform/Pictures.h"
 #include "platform/Widgets.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
@@ -21,9 +22,25 @@ QString announcement(const FrmMain& f, int k, int spot) {
     return f.text(key.constData());
 }
 
-QString stripFile(const FrmMain& f, int k) {
-    const QString spot = QStringLiteral("%1").arg(f.st.gDAYSPOT[k], 2, 10, QLatin1Char('0'));
-    return f.partsFile(spot + f.st.gHINTHIT[k] + QStringLiteral("_all.asf"));
+QString stripFile(const FrmMain& f, int spot, const QString& hit) {
+    return f.partsFile(QStringLiteral("%1").arg(spot, 2, 10, QLatin1Char('0')) + hit + QStringLiteral("_all.asf"));
+}
+
+QString stripFile(const FrmMain& f, int k) { return stripFile(f, f.st.gDAYSPOT[k], f.st.gHINTHIT[k]); }
+
+// A strip is decoded on a helper thread while the day before it plays, and
+// shown from its first tick; once it rests, only its last frame is kept.
+void showStrip(FrmMain& f, int k) {
+    GameImage* strip = f.aniStrip[k];
+    if (strip->picture().isNull()) strip->setPicture(TakePictureFile(strip->pictureSource()));
+    if (k < 5) PrefetchPictures({f.aniStrip[k + 1]->pictureSource()});
+}
+
+void restStrip(FrmMain& f, int k) {
+    GameImage* strip = f.aniStrip[k];
+    const QPixmap full = strip->picture();
+    const int top = (kLastTick - 1) * kFrameHeight;
+    if (full.height() > kFrameHeight) strip->setPicture(full.copy(0, top, full.width(), kFrameHeight), QPoint(0, top));
 }
 
 } // namespace
@@ -52,8 +69,19 @@ void comKAKUNINYES_Click(FrmMain& f) {
         DayFriday(f);
     }
 
-    for (int k = 1; k <= 5; ++k) LoadInto(f, f.aniStrip[k], stripFile(f, k));
+    for (int k = 1; k <= 5; ++k) {
+        f.aniStrip[k]->setPicture(QPixmap());
+        f.aniStrip[k]->setPictureSource(stripFile(f, k));
+    }
+    showStrip(f, 1);
+    DropPrefetchedPictures();   // Monday's other outcome
+    PrefetchPictures({f.aniStrip[2]->pictureSource()});
     f.tim[1]->setEnabled(true);
+}
+
+void PrefetchMondayStrips(FrmMain& f) {
+    const int spot = f.st.gDAYSPOT[1];
+    PrefetchPictures({stripFile(f, spot, QStringLiteral("yes")), stripFile(f, spot, QStringLiteral("no"))});
 }
 
 void StripTimer(FrmMain& f, int k) {
@@ -63,6 +91,7 @@ void StripTimer(FrmMain& f, int k) {
         f.setMenuEnabled(f.menuLOAD, false);
     }
     int& c = s.gFRAMECOUNT[k];
+    if (c == 1) showStrip(f, k);
     const int spot = s.gDAYSPOT[k];
     if (c == announceTick(k) && spot >= 1 && spot <= 6) f.lblMAIN[1]->setCaption(announcement(f, k, spot));
 
@@ -71,6 +100,7 @@ void StripTimer(FrmMain& f, int k) {
     c += 1;
 
     if (c != kLastTick) return;
+    restStrip(f, k);
     f.tim[k]->setEnabled(false);
     c = 1;
     if (k < 5) {

@@ -49,12 +49,16 @@ LaunchOptions ParseCommandLine(const QCoreApplication& app) {
     smoke.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(folder);
     parser.addOption(smoke);
-    parser.process(app);
-
+    // The content is already being read on another thread when the game's own
+    // application parses, so a bad argument ends the process at once, without
+    // running static destructors under that thread's feet.
     auto fail = [](const QString& text) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(text));
-        std::exit(2);
+        std::fflush(stderr);
+        std::_Exit(2);
     };
+    if (!qobject_cast<const QGuiApplication*>(&app)) parser.process(app);  // --help, --version: print and end
+    else if (!parser.parse(app.arguments())) fail(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         fail(QStringLiteral("unexpected argument '%1' (see --help)").arg(parser.positionalArguments().first()));
     LaunchOptions options;

@@ -1,24 +1,125 @@
 #include "Pictures.h"
 
+#include <QHash>
 #include <QImageReader>
 #include <QPixmapCache>
+#include <algorithm>
+#include <chrono>
+#include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <vector>
+
+namespace {
+
+QImage decode(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+// Decodes under way or done, by path; touched only on the window's thread.
+QHash<QString, std::shared_future<QImage>>& prefetched() {
+    static QHash<QString, std::shared_future<QImage>> pending;
+    return pending;
+}
+
+// The order prefetches were asked in, oldest first: at most kMaxPrefetched are
+// held, so that guesses that are never taken cannot pile up.
+constexpr int kMaxPrefetched = 24;
+QStringList& prefetchOrder() {
+    static QStringList order;
+    return order;
+}
+
+// Dropped decodes that were still running: kept until they finish, because
+// the last reference to such a future waits for its thread.
+std::vector<std::shared_future<QImage>>& dropped() {
+    static std::vector<std::shared_future<QImage>> running;
+    return running;
+}
+
+void buryFinished() {
+    auto& d = dropped();
+    d.erase(std::remove_if(d.begin(), d.end(),
+                           [](const std::shared_future<QImage>& f) {
+                               return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+                           }),
+            d.end());
+}
+
+QImage takeImage(const QString& path) {
+    // A decode that has not finished is not waited for: on a busy machine the
+    // helper thread may be far behind, and this thread decodes at its own
+    // pace instead (the helper's result is thrown away).
+    if (auto it = prefetched().find(path); it != prefetched().end()) {
+        const std::shared_future<QImage> future = *it;
+        prefetched().erase(it);
+        prefetchOrder().removeOne(path);
+        if (future.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return future.get();
+        dropped().push_back(future);
+    }
+    return decode(path);
+}
+
+} // namespace
 
 QPixmap LoadPictureFile(const QString& path) {
-    // A week shows five result strips of 590 x 2904 pixels (about 7 MB each
-    // decoded); the cache holds a week's strips and the screen around them, so
-    // that the next week does not decode them again.
+    // The cache keeps the pictures of the screens around the current one (the
+    // message frame, the window frame, the deduction screen, recent scenes) so
+    // that going back and forth does not decode them again. It is kept small:
+    // a week's strips do not go through it, and what a story shows once need
+    // not stay in memory.
     static const bool sized = [] {
-        QPixmapCache::setCacheLimit(64 * 1024);
+        QPixmapCache::setCacheLimit(10 * 1024);
         return true;
     }();
     Q_UNUSED(sized);
     QPixmap pixmap;
     if (QPixmapCache::find(path, &pixmap)) return pixmap;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    QImage image = takeImage(path);
     if (image.isNull()) return {};
-    pixmap = QPixmap::fromImage(image);
+    pixmap = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(path, pixmap);
     return pixmap;
+}
+
+QPixmap TakePictureFile(const QString& path) {
+    QPixmap pixmap;
+    if (QPixmapCache::find(path, &pixmap)) return pixmap;
+    QImage image = takeImage(path);
+    if (image.isNull()) return {};
+    return QPixmap::fromImage(std::move(image));
+}
+
+void PrefetchPictures(const QStringList& paths) {
+#ifdef __GLIBC__
+    // Pictures are decoded on helper threads and freed on this one. A fixed
+    // threshold keeps every large picture in its own mapping, returned to the
+    // system when freed; glibc would otherwise raise the threshold after the
+    // first free and keep later pictures in thread arenas it never gives back.
+    static const int fixedThreshold = mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    Q_UNUSED(fixedThreshold);
+#endif
+    buryFinished();
+    for (const QString& path : paths) {
+        QPixmap cached;
+        if (prefetched().contains(path) || QPixmapCache::find(path, &cached)) continue;
+        prefetched().insert(path, std::async(std::launch::async, decode, path).share());
+        prefetchOrder().append(path);
+    }
+    while (prefetchOrder().size() > kMaxPrefetched) {
+        const auto future = prefetched().take(prefetchOrder().takeFirst());
+        if (future.valid() && future.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            dropped().push_back(future);
+    }
+}
+
+void DropPrefetchedPictures() {
+    buryFinished();
+    for (const auto& future : std::as_const(prefetched()))
+        if (future.wait_for(std::chrono::seconds(0)) != std::future_status::ready) dropped().push_back(future);
+    prefetched().clear();
+    prefetchOrder().clear();
 }

@@ -2,8 +2,11 @@
 // A wave player with the few operations the music needs: open a file, play it
 // without blocking, stop, close, and tell whether it is playing.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
+
+class QObject;
 
 class SoundDevice {
 public:
@@ -21,11 +24,15 @@ public:
     std::function<void()> onFinished;
 };
 
-// Plays through Qt Multimedia. Without a sound card, or without the file, it
-// stays silent and reports Stopped; it never shows an error.
+// Plays through the sound module (oxtsound), loaded on a thread of its own a
+// moment after the first play request, so that neither the first frame nor any
+// click waits for the audio libraries or the sound server. Without the module,
+// a sound server or the file it stays silent and reports Stopped; it never
+// shows an error.
 class QtSoundDevice final : public SoundDevice {
 public:
-    QtSoundDevice();
+    // moreDirs: folders to look in after the usual ones (a benchmark's build).
+    explicit QtSoundDevice(QStringList moreDirs = {});
     ~QtSoundDevice() override;
     bool open(const QString& path) override;
     void play() override;
@@ -34,10 +41,19 @@ public:
     Mode mode() const override;
     void setVolume(double volume) override;
 
+    // Where the module is looked for, first match wins: the game's own
+    // folder, then the installed module folder.
+    QStringList moduleCandidates() const;
+
 private:
-    struct Backend;
-    void ensureBackend();
-    std::unique_ptr<Backend> backend_;
+    struct Worker;
+    void startWorker();
+    void post(std::function<void(class SoundBackend*)> command);
+    void ended(int generation, bool failed);
+    QStringList moreDirs_;
+    std::unique_ptr<QObject> home_;     // receives the sound thread's notices
+    std::unique_ptr<Worker> worker_;
+    bool scheduled_ = false;
     QString path_;
     Mode mode_ = Mode::NotOpen;
     int generation_ = 0;

@@ -1,5 +1,7 @@
 #include "Widgets.h"
 
+#include <QFontDatabase>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -55,7 +57,17 @@ void GameLabel::setOpaque(const QColor& background) {
 }
 
 void GameLabel::setFontFace(const QString& face, qreal pointSize, bool bold) {
-    QFont f(face);
+    // A face that is not installed is asked for by its stand-ins straight
+    // away; given the unknown name first, Qt would have fontconfig sort every
+    // installed font as fallbacks for it before it looks at the stand-ins.
+    static QHash<QString, QStringList> resolved;
+    auto it = resolved.find(face);
+    if (it == resolved.end()) {
+        const QStringList standIns = QFont::substitutes(face);
+        it = resolved.insert(face, standIns.isEmpty() || QFontDatabase::hasFamily(face) ? QStringList{face} : standIns);
+    }
+    QFont f;
+    f.setFamilies(*it);
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     setFont(f);
@@ -83,8 +95,11 @@ GameImage::GameImage(QWidget* parent, bool stretch) : QWidget(parent), stretch_(
     setMouseTracking(true);
 }
 
-void GameImage::setPicture(const QPixmap& picture) {
+void GameImage::setPicture(const QPixmap& picture) { setPicture(picture, QPoint()); }
+
+void GameImage::setPicture(const QPixmap& picture, const QPoint& origin) {
     picture_ = picture;
+    origin_ = origin;
     update();
 }
 
@@ -96,7 +111,7 @@ void GameImage::paintEvent(QPaintEvent*) {
     if (stretch_) {
         p.drawPixmap(rect(), picture_);
     } else {
-        p.drawPixmap(0, 0, picture_);
+        p.drawPixmap(origin_, picture_);
     }
 }
 
@@ -114,5 +129,5 @@ void GamePanel::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.fillRect(e->rect(), background_);
-    if (!picture().isNull()) p.drawPixmap(0, 0, picture());
+    if (!picture().isNull()) p.drawPixmap(origin_, picture());
 }

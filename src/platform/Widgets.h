@@ -49,6 +49,9 @@ class GameImage : public QWidget {
 public:
     explicit GameImage(QWidget* parent = nullptr, bool stretch = false);
     void setPicture(const QPixmap& picture);
+    // A part of a larger picture, drawn with its top left corner at origin
+    // (unstretched controls only): what is left of a strip once it rests.
+    void setPicture(const QPixmap& picture, const QPoint& origin);
     const QPixmap& picture() const { return picture_; }
     // Which file the picture came from ("" when none); tests read it.
     QString pictureSource() const { return source_; }
@@ -64,6 +67,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+
+protected:
+    QPoint origin_;
 
 private:
     QPixmap picture_;

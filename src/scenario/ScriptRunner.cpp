@@ -5,6 +5,7 @@
 #include "audio/Music.h"
 #include "investigation/Map.h"
 #include "persistence/Progress.h"
+#include "platform/Pictures.h"
 #include "platform/Widgets.h"
 #include "shell/Content.h"
 #include "shell/FrmMain.h"
@@ -75,6 +76,20 @@ void apply(FrmMain& f, const Action& a) {
     }
 }
 
+// The pictures of the next few steps are decoded on helper threads while the
+// player reads, so that the click that shows one does not wait for its decode.
+void prefetchComingPictures(FrmMain& f, const Script& script) {
+    constexpr int kStepsAhead = 2;
+    QStringList paths;
+    for (int n = f.st.gSTEP; n < f.st.gSTEP + kStepsAhead; ++n) {
+        const Step* next = script.step(n);
+        if (!next) continue;
+        for (const Action& a : next->actions)
+            if (a.op == Op::Main || a.op == Op::Right || a.op == Op::Left) paths.append(f.dataPicture(a.text));
+    }
+    if (!paths.isEmpty()) PrefetchPictures(paths);
+}
+
 } // namespace
 
 void RunScriptStep(FrmMain& f, const Script& script) {
@@ -83,6 +98,7 @@ void RunScriptStep(FrmMain& f, const Script& script) {
     emit f.scriptStepRun(script.name, f.st.gSTEP);
     for (const Action& a : step->actions) apply(f, a);
     if (!step->changesStep()) f.st.gSTEP = static_cast<qint16>(f.st.gSTEP + 1);
+    prefetchComingPictures(f, script);
 }
 
 const Script* SelectScript(const FrmMain& f) {

@@ -6,6 +6,7 @@
 #include "persistence/SlotRecord.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Pictures.h"
 #include "platform/Random.h"
 #include "platform/Widgets.h"
 #include "scenario/TitleCard.h"
@@ -14,6 +15,7 @@
 #include "shell/Routing.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 
 namespace {
@@ -105,9 +107,22 @@ void RefreshSlotCaptions(FrmMain& f) {
     }
 }
 
+namespace {
+
+QString randomTitlePicture(const QString& appPath, Random& random) {
+    const int n = static_cast<int>(random.next() * 3) + 1;
+    return QDir(appPath).filePath(QStringLiteral("parts/ttl0%1.asf").arg(n));
+}
+
+} // namespace
+
 void LoadRandomTitlePicture(FrmMain& f) {
-    const int n = static_cast<int>(f.sv.random.next() * 3) + 1;
-    LoadInto(f, f.picOP, f.partsFile(QStringLiteral("ttl0%1.asf").arg(n)));
+    LoadInto(f, f.picOP, randomTitlePicture(f.st.gAPPPATH, f.sv.random));
+}
+
+void PrefetchTitlePicture(const Services& sv) {
+    Random peek = sv.random;   // the same draw that the start-up will make
+    PrefetchPictures({randomTitlePicture(sv.appPath, peek)});
 }
 
 void ReturnToTitle(FrmMain& f, TitleReturn how) {

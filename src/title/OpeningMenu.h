@@ -2,6 +2,7 @@
 // The title screen: its entries, the slot captions and the way back to it.
 class FrmMain;
 class GameLabel;
+struct Services;
 
 void comSTART_Click(FrmMain& f);
 void comLOAD_Click(FrmMain& f);
@@ -16,3 +17,6 @@ enum class TitleReturn { FromMenu, AfterEnding };
 void ReturnToTitle(FrmMain& f, TitleReturn how);
 // Loads the title picture chosen by the unseeded generator.
 void LoadRandomTitlePicture(FrmMain& f);
+// Starts decoding the picture that the start-up's LoadRandomTitlePicture will
+// choose, beside the creation of the window.
+void PrefetchTitlePicture(const Services& sv);

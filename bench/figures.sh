@@ -1,0 +1,70 @@
+#!/bin/sh
+# One command for the figures a player waits for, on a real X server with a
+# real sound server:
+#   bench/figures.sh [build-dir] [runs] [idle-seconds] [clicks]
+# It builds what it needs, copies the program folder to a private folder (the
+# game writes gallery flags and slots there), starts its own Xvfb and its own
+# PulseAudio with a null sink in a temporary folder, and runs the game and a
+# bare Qt label program interleaved. Set OXT_FIGURES_DISPLAY to choose the
+# display number (default 27) and OXT_FIGURES_LOAD to a command that loads
+# the machine during the measurement (for example a parallel build), and
+# OXT_FIGURES_GAME_DIR to a program folder to measure instead of the build's
+# (an older build, say).
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$here/build}" && pwd)
+runs=${2:-5}
+idle=${3:-10}
+clicks=${4:-20}
+display=:${OXT_FIGURES_DISPLAY:-27}
+
+cmake --build "$build" --target oxtquandrel bare_label screen_figures >/dev/null
+
+tmp=$(mktemp -d)
+xvfb=""; pulse=""; load=""
+cleanup() {
+    [ -n "$load" ] && kill -- "-$load" 2>/dev/null || true
+    [ -n "$pulse" ] && kill "$pulse" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT INT TERM
+
+cp -r "${OXT_FIGURES_GAME_DIR:-$build/game}" "$tmp/game"
+
+Xvfb "$display" -screen 0 1024x768x24 -br -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY="$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || sleep 2
+
+# A sound server of our own: null sink, socket in the temporary folder.
+mkdir -p "$tmp/pulse"
+cat >"$tmp/pulse/default.pa" <<PA
+load-module module-null-sink sink_name=figures
+set-default-sink figures
+load-module module-native-protocol-unix socket=$tmp/pulse/native auth-anonymous=1
+PA
+HOME="$tmp/pulse" XDG_RUNTIME_DIR="$tmp/pulse" XDG_CONFIG_HOME="$tmp/pulse" \
+    pulseaudio -n -F "$tmp/pulse/default.pa" --daemonize=no --exit-idle-time=-1 \
+    --disable-shm=no --use-pid-file=no --system=no >"$tmp/pulse.log" 2>&1 &
+pulse=$!
+export PULSE_SERVER="unix:$tmp/pulse/native"
+for _ in $(seq 50); do [ -S "$tmp/pulse/native" ] && break; sleep 0.1; done
+if ! [ -S "$tmp/pulse/native" ]; then
+    echo "figures: the sound server did not start; see below" >&2
+    cat "$tmp/pulse.log" >&2
+    exit 1
+fi
+
+if [ -n "${OXT_FIGURES_LOAD:-}" ]; then
+    # In a process group of its own, so that the whole load stops with us.
+    setsid sh -c "$OXT_FIGURES_LOAD" >/dev/null 2>&1 &
+    load=$!
+    sleep 2
+fi
+
+echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
+"$build/bench/screen_figures" "$tmp/game/oxtquandrel" "$tmp/game" "$build/bench/bare_label" \
+    "$runs" "$idle" "$clicks" "$pulse"
+echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
