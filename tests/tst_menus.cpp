@@ -406,11 +406,7 @@ void TestMenus::cardLockAfterLoadOrReturn() {
     h.f->menuLOADn[1]->trigger();
     QCOMPARE(s.gMODE, qint16(3));
     QVERIFY(!shown(h.f->picTITLE));
-    h.click(h.f->comSUIRI);
-    QVERIFY(shown(h.f->picRIDDLE));
-    const CaseData& c = *GameContent().cases.find(0);
-    for (const QList<int>& accepted : c.key) h.click(h.f->lblANS[accepted.first() - 1]);
-    h.click(h.f->lblANS[0]);  // confirm the answers
+    h.solveRiddle(0);
     QCOMPARE(s.gMODE, qint16(5));
     QVERIFY(h.storyUntil([&s] { return s.gCASE == 1 && s.gMODE == 2; }));
     QVERIFY(shown(h.f->picTYOUSA));

@@ -638,11 +638,7 @@ void TestSaves::playthroughWithASaveInTheMiddle() {
     QCOMPARE(s.gHINTCOUNT, quint8(found + 1));
     for (int n = 1; n <= 15; ++n) QVERIFY(s.gHINTFLAG[n] >= flags[n]);
 
-    h.click(h.f->comSUIRI);
-    QVERIFY(shown(h.f->picRIDDLE));
-    const CaseData& c = *GameContent().cases.find(0);
-    for (const QList<int>& accepted : c.key) h.click(h.f->lblANS[accepted.first() - 1]);
-    h.click(h.f->lblANS[0]);  // confirm the answers
+    h.solveRiddle(0);
     QCOMPARE(s.gMODE, qint16(5));
     QVERIFY(h.storyUntil([&s] { return s.gCASE == 1; }));
     QCOMPARE(s.gMODE, qint16(1));

@@ -1,5 +1,7 @@
 #include "Harness.h"
 
+#include "cases/CaseBook.h"
+#include "platform/Widgets.h"
 #include "shell/Fonts.h"
 #include "shell/Startup.h"
 
@@ -98,4 +100,12 @@ QString Harness::slotPath(int n) const { return QDir(workDir.path()).filePath(QS
 void Harness::writeSlot(int n, const QByteArray& text) {
     QFile file(slotPath(n));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text);
+}
+
+void Harness::solveRiddle(int caseIndex) {
+    click(f->comSUIRI);
+    QVERIFY(shown(f->picRIDDLE));
+    const CaseData& c = *GameContent().cases.find(caseIndex);
+    for (const QList<int>& accepted : c.key) click(f->lblANS[accepted.first() - 1]);
+    click(f->lblANS[0]);  // confirm the answers
 }

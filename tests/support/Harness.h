@@ -79,4 +79,7 @@ public:
     QWidget* widgetAt(int x, int y) const;
     QString slotPath(int n) const;
     void writeSlot(int n, const QByteArray& text);
+    // On the deduction screen: opens the riddle, gives the right answers of
+    // case caseIndex and confirms them.
+    void solveRiddle(int caseIndex);
 };
