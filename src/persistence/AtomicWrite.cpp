@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QHash>
+#include <QSet>
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
@@ -46,15 +47,31 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
     return file.commit();
 }
 
-void RemoveStaleWrites(const QString& path) {
-    const QFileInfo target(path);
-    const QDir dir = target.dir();
+void RemoveStaleWrites(const QString& path) { RemoveStaleWrites(QStringList{path}); }
+
+void RemoveStaleWrites(const QStringList& paths) {
+    // The targets' names, by folder.
+    QHash<QString, QSet<QString>> targets;
+    for (const QString& path : paths) {
+        const QFileInfo target(path);
+        targets[target.absolutePath()].insert(target.fileName());
+    }
     // A write in progress is the target's name, a dot and six letters.
-    const QRegularExpression ours(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
-    const QStringList pattern{target.fileName() + QStringLiteral(".??????")};
-    for (const QFileInfo& stale : dir.entryInfoList(pattern, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!ours.match(stale.fileName()).hasMatch() || stale.isSymLink() || !stale.isFile()) continue;
-        QFile::remove(stale.filePath());
+    auto tempOf = [](const QString& name, const QSet<QString>& names) {
+        const qsizetype stem = name.size() - 7;
+        if (stem < 1 || name.at(stem) != QLatin1Char('.')) return false;
+        for (qsizetype i = stem + 1; i < name.size(); ++i) {
+            const char16_t c = name.at(i).unicode();
+            if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))) return false;
+        }
+        return names.contains(name.left(stem));
+    };
+    for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
+        const QDir dir(it.key());
+        const QStringList pattern{QStringLiteral("*.??????")};
+        for (const QFileInfo& stale : dir.entryInfoList(pattern, QDir::Files | QDir::Hidden | QDir::System)) {
+            if (!tempOf(stale.fileName(), it.value()) || stale.isSymLink() || !stale.isFile()) continue;
+            QFile::remove(stale.filePath());
+        }
     }
 }

@@ -4,6 +4,7 @@
 // step: a write that fails leaves the old file exactly as it was.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // True when path now holds exactly bytes. False, with the old file untouched,
 // when any byte cannot be written (no space, a quota, an I/O error) or when
@@ -13,3 +14,6 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 // Removes temporary files that an interrupted write of path left beside it
 // (path + "." + six letters). Nothing else is touched.
 void RemoveStaleWrites(const QString& path);
+// The same for many paths: each folder is listed once, however many of the
+// paths lie in it.
+void RemoveStaleWrites(const QStringList& paths);

@@ -58,7 +58,10 @@ bool WriteSettingsFile(FrmMain& f) {
 }
 
 void RemoveInterruptedWrites(FrmMain& f) {
-    for (int n = 1; n <= 3; ++n) RemoveStaleWrites(f.slotFile(n));
-    for (int n = 1; n <= kGalleryEntries; ++n) RemoveStaleWrites(flagPath(f, n));
-    RemoveStaleWrites(f.appFile(QStringLiteral("conf.asf")));
+    // One listing of each folder: the flags alone are 46 files in one folder.
+    QStringList targets;
+    for (int n = 1; n <= 3; ++n) targets << f.slotFile(n);
+    for (int n = 1; n <= kGalleryEntries; ++n) targets << flagPath(f, n);
+    targets << f.appFile(QStringLiteral("conf.asf"));
+    RemoveStaleWrites(targets);
 }
