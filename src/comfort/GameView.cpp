@@ -2,6 +2,7 @@
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QTimer>
 
 GameView::GameView(QWidget* scene, QWidget* parent) : QGraphicsView(parent) {
     graphics_ = new QGraphicsScene(0, 0, kWidth, kHeight, this);
@@ -9,7 +10,9 @@ GameView::GameView(QWidget* scene, QWidget* parent) : QGraphicsView(parent) {
     setScene(graphics_);
     proxy_ = graphics_->addWidget(scene);
     proxy_->setPos(0, 0);
-    proxy_->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    // The scene is drawn from a cache, so that a small change (the blinking
+    // marker) repaints only its corner. The cache is made after the first
+    // frame: filling it would only delay the first picture.
 
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -19,6 +22,14 @@ GameView::GameView(QWidget* scene, QWidget* parent) : QGraphicsView(parent) {
     setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(kWidth / 4, kHeight / 4);
+}
+
+void GameView::paintEvent(QPaintEvent* e) {
+    QGraphicsView::paintEvent(e);
+    if (cacheDue_) {
+        cacheDue_ = false;
+        QTimer::singleShot(0, this, [this] { proxy_->setCacheMode(QGraphicsItem::DeviceCoordinateCache); });
+    }
 }
 
 void GameView::resizeEvent(QResizeEvent* e) {
