@@ -8,6 +8,7 @@
 
 #include "comfort/Backlog.h"
 #include "comfort/Comforts.h"
+#include "comfort/SceneHost.h"
 #include "comfort/GameView.h"
 #include "platform/Widgets.h"
 #include "shell/Fonts.h"
@@ -157,14 +158,14 @@ int main(int argc, char* argv[]) {
     std::vector<double> scene, open;
     for (int i = 0; i < 30; ++i) {
         t.start();
-        comforts.view()->viewport()->repaint();
+        comforts.host()->repaint();
         scene.push_back(t.nsecsElapsed() / 1e6);
         t.start();
         comforts.openBacklog();
-        comforts.view()->viewport()->repaint();
+        comforts.host()->repaint();
         open.push_back(t.nsecsElapsed() / 1e6);
         comforts.closeBacklog();
-        comforts.view()->viewport()->repaint();
+        comforts.host()->repaint();
     }
     std::sort(scene.begin(), scene.end());
     std::sort(open.begin(), open.end());

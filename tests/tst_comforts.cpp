@@ -6,6 +6,7 @@
 #include "comfort/Comforts.h"
 #include "comfort/GameView.h"
 #include "comfort/ReadSteps.h"
+#include "comfort/SceneHost.h"
 #include "platform/Widgets.h"
 
 #include <QAction>
@@ -22,31 +23,58 @@
 namespace {
 
 Comforts& comforts(Harness& h) { return *h.f->comforts; }
-QWidget* viewport(Harness& h) { return comforts(h).view()->viewport(); }
+SceneHost* host(Harness& h) { return comforts(h).host(); }
 
-void key(Harness& h, int k, Qt::KeyboardModifiers mods = {}) {
-    QTest::keyClick(comforts(h).view(), Qt::Key(k), mods);
+// Where the game takes keys: the scaling view while the window is scaled,
+// else the scene's holder.
+QWidget* keyTarget(Harness& h) {
+    return host(h)->scaled() ? static_cast<QWidget*>(comforts(h).view()) : host(h);
+}
+
+// Where a pointer event at a point of the scene's holder arrives, as the
+// window would deliver it: the view's viewport while scaled, else the scene's
+// own widget under the pointer.
+QWidget* pointerTarget(Harness& h, QPoint at, QPoint* local) {
+    if (host(h)->scaled()) {
+        *local = at;
+        return comforts(h).view()->viewport();
+    }
+    QWidget* w = h.f->scene->childAt(at);
+    if (!w) w = h.f->scene;
+    *local = w->mapFrom(host(h), at);
+    return w;
+}
+
+void key(Harness& h, int k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(keyTarget(h), Qt::Key(k), mods); }
+
+void click(Harness& h, Qt::MouseButton button, QPoint at) {
+    QPoint local;
+    QWidget* w = pointerTarget(h, at, &local);
+    QTest::mouseClick(w, button, {}, local);
 }
 
 void wheel(Harness& h, int angle) {
-    const QPointF at(viewport(h)->width() / 2.0, viewport(h)->height() / 2.0);
-    QWheelEvent e(at, viewport(h)->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(viewport(h), &e);
+    QPoint local;
+    QWidget* w = pointerTarget(h, QPoint(host(h)->width() / 2, host(h)->height() / 2), &local);
+    QWheelEvent e(QPointF(local), w->mapToGlobal(QPointF(local)), QPoint(), QPoint(0, angle), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &e);
 }
 
-// The pointer moved over the view, without buttons. (QTest moves the real
+// The pointer moved over the scene, without buttons. (QTest moves the real
 // cursor, which stays on the test platform's small screen.)
 void hover(Harness& h, QPoint at) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(at), viewport(h)->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+    QPoint local;
+    QWidget* w = pointerTarget(h, at, &local);
+    QMouseEvent e(QEvent::MouseMove, QPointF(local), w->mapToGlobal(QPointF(local)), Qt::NoButton, Qt::NoButton,
                   Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport(h), &e);
+    QCoreApplication::sendEvent(w, &e);
 }
 
 // Where a scene point lies in the view, worked out from the window size alone:
 // the scene scaled as large as fits with its aspect kept, centred between bars.
 QPoint viewPoint(Harness& h, QPointF scene) {
-    const QSize area = viewport(h)->size();
+    const QSize area = host(h)->size();
     const double s = qMin(area.width() / 800.0, area.height() / 600.0);
     const QPointF origin((area.width() - 800 * s) / 2, (area.height() - 600 * s) / 2);
     return (origin + scene * s).toPoint();
@@ -336,7 +364,7 @@ void TestComforts::backlogLeavesTheGameAlone() {
     // order and leaves state and timers as they were.
     const std::function<void()> openers[] = {[&] { wheel(h, 120); }, [&] { key(h, Qt::Key_PageUp); },
                                              [&] { c.actionBacklog()->trigger(); }};
-    const std::function<void()> closers[] = {[&] { QTest::mouseClick(viewport(h), Qt::RightButton, {}, viewPoint(h, {400, 300})); },
+    const std::function<void()> closers[] = {[&] { click(h, Qt::RightButton, viewPoint(h, {400, 300})); },
                                              [&] { key(h, Qt::Key_Escape); },
                                              [&] { wheel(h, -120); }};
     for (int way = 0; way < 3; ++way) {
@@ -350,7 +378,7 @@ void TestComforts::backlogLeavesTheGameAlone() {
             shownLines << (e.speaker.isEmpty() ? e.text : e.speaker + QStringLiteral("：") + e.text);
         QCOMPARE(shownLines.mid(shownLines.size() - lines.size()), lines);
         // Clicks and keys meant for the game do nothing while it is open.
-        QTest::mouseClick(viewport(h), Qt::LeftButton, {}, viewPoint(h, {400, 510}));
+        click(h, Qt::LeftButton, viewPoint(h, {400, 510}));
         key(h, Qt::Key_Return);
         QCOMPARE(snapshot(h), state);
         closers[way]();
@@ -437,11 +465,11 @@ void TestComforts::skipStopsAtCardsAndMap() {
     int stops = 0;
     while (h.st().gMODE == 1 && stops < 50) {
         // Held Ctrl skips; it stops at a card, which takes a click as always.
-        QTest::keyPress(c.view(), Qt::Key_Control);
+        QTest::keyPress(keyTarget(h), Qt::Key_Control);
         QVERIFY(c.skipping());
         h.clock.advance(20000);
         QVERIFY(!c.skipping());
-        QTest::keyRelease(c.view(), Qt::Key_Control);
+        QTest::keyRelease(keyTarget(h), Qt::Key_Control);
         ++stops;
         if (h.st().gMODE == 1) {
             QCOMPARE(topPanel(h), QStringLiteral("card"));
@@ -485,7 +513,7 @@ void TestComforts::clicksStopSkipAndAuto() {
     h.click(h.f->comSTART);
     c.setAuto(true);
     const qint16 step = h.st().gSTEP;
-    QTest::mouseClick(viewport(h), Qt::LeftButton, {}, viewPoint(h, {400, 510}));
+    click(h, Qt::LeftButton, viewPoint(h, {400, 510}));
     QVERIFY(!c.autoAdvancing());
     QVERIFY2(h.st().gSTEP != step, "the click itself still goes on");
     QVERIFY(!c.actionAuto()->isChecked());
@@ -511,8 +539,9 @@ void TestComforts::scaledClicksHitSameControls() {
     Harness h;
     h.start();
     h.f->resize(size.width(), size.height() + h.f->menuBar()->sizeHint().height());
-    comforts(h).view()->resize(size);
-    QCOMPARE(viewport(h)->size(), size);
+    host(h)->resize(size);
+    QCOMPARE(host(h)->size(), size);
+    QCOMPARE(host(h)->scaled(), size != QSize(800, 600));
 
     // The pointer over each title entry highlights it, near its edges too.
     for (GameLabel* entry : {h.f->comLOAD, h.f->comLOAD3, h.f->comSTART, h.f->comOMAKE, h.f->comSYOKIKA}) {
@@ -523,24 +552,24 @@ void TestComforts::scaledClicksHitSameControls() {
         }
     }
     // The gallery opens and a right click anywhere closes it.
-    QTest::mouseClick(viewport(h), Qt::LeftButton, {}, viewPoint(h, h.f->comOMAKE->geometry().center()));
+    click(h, Qt::LeftButton, viewPoint(h, h.f->comOMAKE->geometry().center()));
     QVERIFY(shown(h.f->picOMAKE));
-    QTest::mouseClick(viewport(h), Qt::RightButton, {}, viewPoint(h, {700, 80}));
+    click(h, Qt::RightButton, viewPoint(h, {700, 80}));
     QVERIFY(!shown(h.f->picOMAKE));
     // A click just beside an entry misses it; one on it starts the game.
     const QRect start = h.f->comSTART->geometry();
-    QTest::mouseClick(viewport(h), Qt::LeftButton, {}, viewPoint(h, QPointF(start.left() - 4, start.center().y())));
+    click(h, Qt::LeftButton, viewPoint(h, QPointF(start.left() - 4, start.center().y())));
     QVERIFY(shown(h.f->picOP));
-    QTest::mouseClick(viewport(h), Qt::LeftButton, {}, viewPoint(h, start.center()));
+    click(h, Qt::LeftButton, viewPoint(h, start.center()));
     QVERIFY(!shown(h.f->picOP));
     // Story clicks on the message window go on; the bars are not the game.
     const qint16 step = h.st().gSTEP;
-    QTest::mouseClick(viewport(h), Qt::LeftButton, {}, viewPoint(h, {400, 510}));
+    click(h, Qt::LeftButton, viewPoint(h, {400, 510}));
     QVERIFY(h.st().gSTEP != step);
     const QPoint bar = size.width() * 3 > size.height() * 4 ? QPoint(2, size.height() / 2) : QPoint(size.width() / 2, 2);
     if (size.width() * 3 != size.height() * 4) {
         const qint16 before = h.st().gSTEP;
-        QTest::mouseClick(viewport(h), Qt::LeftButton, {}, bar);
+        click(h, Qt::LeftButton, bar);
         QCOMPARE(h.st().gSTEP, before);
     }
 }
@@ -548,27 +577,33 @@ void TestComforts::scaledClicksHitSameControls() {
 void TestComforts::defaultSizeIsOneToOne() {
     Harness h;
     h.start();
-    GameView* v = comforts(h).view();
-    QCOMPARE(v->viewport()->size(), QSize(800, 600));
-    QCOMPARE(v->scale(), 1.0);
-    QCOMPARE(v->mapFromScene(QPointF(0, 0)), QPoint(0, 0));
-    QCOMPARE(v->mapFromScene(QPointF(799, 599)), QPoint(799, 599));
+    // At its own size the scene is an ordinary child of the window, drawn
+    // pixel for pixel; no scaling view is made.
+    QCOMPARE(host(h)->size(), QSize(800, 600));
+    QVERIFY(!host(h)->scaled());
+    QVERIFY(!comforts(h).view());
+    QCOMPARE(h.f->scene->parentWidget(), host(h));
+    QCOMPARE(h.f->scene->geometry(), QRect(0, 0, 800, 600));
     QVERIFY(!(h.f->windowState() & Qt::WindowFullScreen));
-    // Drawn through the view, the title and a story scene look exactly as the
-    // scene's own widgets draw them.
-    for (int screen = 0; screen < 2; ++screen) {
-        if (screen == 1) {
-            h.click(h.f->comSTART);
-            comforts(h).refreshMarker();
-            if (comforts(h).markerVisible()) h.clock.advance(Comforts::kBlinkMs);   // the marker is not part of the scene
-            QVERIFY(!comforts(h).markerVisible());
-        }
-        QCoreApplication::processEvents();   // the view hears of changed widgets through posted updates
-        const QImage direct = h.f->scene->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage viewed = v->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(viewed.size(), direct.size());
-        QVERIFY2(viewed == direct, screen ? "story scene" : "title");
-    }
+
+    // Scaled and back: the scene returns to the window, shown and taking clicks,
+    // and the window shows exactly what the scene draws.
+    host(h)->resize(1600, 1200);
+    QVERIFY(host(h)->scaled());
+    QCOMPARE(comforts(h).view()->scale(), 2.0);
+    QVERIFY(comforts(h).view()->isVisible());
+    host(h)->resize(800, 600);
+    QVERIFY(!host(h)->scaled());
+    QVERIFY(!comforts(h).view()->isVisible());
+    QCOMPARE(h.f->scene->parentWidget(), host(h));
+    QVERIFY(h.f->scene->isVisible());
+    QCOMPARE(h.f->scene->geometry(), QRect(0, 0, 800, 600));
+    click(h, Qt::LeftButton, h.f->comSTART->geometry().center());
+    QVERIFY(!shown(h.f->picOP));
+    QCoreApplication::processEvents();
+    const QImage direct = h.f->scene->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage window = host(h)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(window == direct);
 }
 
 void TestComforts::windowAndVolumeSurviveRestart() {

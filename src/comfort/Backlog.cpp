@@ -1,7 +1,7 @@
 #include "Backlog.h"
 
 #include <QFontMetricsF>
-#include <QGraphicsSceneMouseEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -15,12 +15,12 @@ const QChar kNameEnd(0xFF1A);   // "："
 
 } // namespace
 
-BacklogPanel::BacklogPanel(const QFont& font) : font_(font), speakerFont_(font), hintFont_(font) {
+BacklogPanel::BacklogPanel(const QFont& font, QWidget* scene)
+    : QWidget(scene), font_(font), speakerFont_(font), hintFont_(font) {
     speakerFont_.setBold(true);
     hintFont_.setPointSizeF(font.pointSizeF() * 0.75);
-    setAcceptHoverEvents(true);   // nothing below reacts to the pointer while open
-    setAcceptedMouseButtons(Qt::AllButtons);
-    setZValue(10);
+    setMouseTracking(true);   // nothing below reacts to the pointer while open
+    setGeometry(0, 0, 800, 600);
     hide();
 }
 
@@ -45,16 +45,16 @@ void BacklogPanel::addLine(const QString& line) {
         offset_ = qMax<qreal>(0, offset_ - entries_.front().height);
         entries_.pop_front();
     }
-    if (atEnd || !isVisible()) offset_ = maxOffset();
-    if (isVisible()) update();
+    if (atEnd || isHidden()) offset_ = maxOffset();
+    if (!isHidden()) update();
 }
 
-QRectF BacklogPanel::boundingRect() const { return QRectF(0, 0, 800, 600); }
 QRectF BacklogPanel::listArea() const { return QRectF(0, 64, 800, 520); }
 qreal BacklogPanel::maxOffset() const { return qMax<qreal>(0, total_ - listArea().height()); }
 
 void BacklogPanel::open() {
     scrollToEnd();
+    raise();
     show();
 }
 
@@ -80,8 +80,10 @@ int BacklogPanel::firstVisible() const {
     return -1;
 }
 
-void BacklogPanel::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
-    p->fillRect(boundingRect(), QColor(6, 10, 22, 232));
+void BacklogPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QPainter* p = &painter;
+    p->fillRect(rect(), QColor(6, 10, 22, 232));
     p->setPen(QColor(0x9A, 0xA8, 0xC8));
     p->setFont(hintFont_);
     p->drawText(QRectF(kSpeakerLeft, 18, 730, 30), Qt::AlignLeft | Qt::AlignVCenter,
@@ -121,7 +123,7 @@ void BacklogPanel::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     }
 }
 
-void BacklogPanel::mousePressEvent(QGraphicsSceneMouseEvent* e) {
+void BacklogPanel::mousePressEvent(QMouseEvent* e) {
     e->accept();
     if (e->button() == Qt::RightButton) emit closeRequested();
 }

@@ -2,7 +2,7 @@
 // The history of story lines shown since the program started, and the panel
 // that shows it over the scene.
 #include <QFont>
-#include <QGraphicsObject>
+#include <QWidget>
 #include <QString>
 #include <deque>
 
@@ -12,12 +12,13 @@ struct BacklogEntry {
     qreal height = 0;  // laid out once, when the line is added
 };
 
-class BacklogPanel : public QGraphicsObject {
+class BacklogPanel : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kKeep = 500;   // oldest lines drop out beyond this
 
-    explicit BacklogPanel(const QFont& font);
+    // A child of the scene, covering it whole; hidden until opened.
+    BacklogPanel(const QFont& font, QWidget* scene);
     void addLine(const QString& line);
     const std::deque<BacklogEntry>& entries() const { return entries_; }
 
@@ -32,14 +33,12 @@ public:
     // Index of the first entry drawn at the top, for tests.
     int firstVisible() const;
 
-    QRectF boundingRect() const override;
-    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
-
 signals:
     void closeRequested();
 
 protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     QRectF listArea() const;

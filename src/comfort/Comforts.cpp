@@ -2,6 +2,7 @@
 
 #include "Backlog.h"
 #include "GameView.h"
+#include "SceneHost.h"
 #include "deduction/Riddle.h"
 #include "ending/Ending.h"
 #include "ending/Gallery.h"
@@ -21,8 +22,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
-#include <QGraphicsItem>
-#include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,21 +40,6 @@ const QString kVolumeKey = QStringLiteral("audio/volume");
 const QString kSizeKey = QStringLiteral("window/size");
 const QString kFullScreenKey = QStringLiteral("window/fullScreen");
 
-// The small ▼ drawn where the game waits for a click, in the white of the
-// game's captions with a dark edge so that it shows on light pictures too.
-class MarkerItem final : public QGraphicsItem {
-public:
-    MarkerItem() { setZValue(5); setAcceptedMouseButtons(Qt::NoButton); }
-    QRectF boundingRect() const override { return QRectF(-9, -7, 18, 14); }
-    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
-        p->setRenderHint(QPainter::Antialiasing);
-        const QPointF shape[3] = {{-7, -5}, {7, -5}, {0, 6}};
-        p->setPen(QPen(QColor(20, 24, 40), 1.5));
-        p->setBrush(Qt::white);
-        p->drawPolygon(shape, 3);
-    }
-};
-
 bool storyMode(int mode) { return mode == 1 || mode == 5 || mode == 6; }
 
 // Corner of a message frame where the marker sits, in scene pixels.
@@ -66,19 +50,42 @@ QPointF frameCorner(const FrmMain& f, const QWidget* frame) {
 
 } // namespace
 
+// The small ▼ drawn where the game waits for a click, in the white of the
+// game's captions with a dark edge so that it shows on light pictures too.
+// Clicks go through it to whatever lies below.
+class Marker final : public QWidget {
+public:
+    explicit Marker(QWidget* scene) : QWidget(scene) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        resize(18, 14);
+        hide();
+    }
+    // Centres the marker on p, in scene pixels.
+    void placeAt(QPointF p) { move(qRound(p.x()) - 9, qRound(p.y()) - 7); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(9, 7);
+        const QPointF shape[3] = {{-7, -5}, {7, -5}, {0, 6}};
+        p.setPen(QPen(QColor(20, 24, 40), 1.5));
+        p.setBrush(Qt::white);
+        p.drawPolygon(shape, 3);
+    }
+};
+
 Comforts::Comforts(FrmMain& f)
     : QObject(&f), f_(f), settings_(f.sv.userSettings), read_(settings_) {
-    // The scene goes into the scaling view; at 800 x 600 it is drawn pixel for pixel.
+    // The scene's holder scales it whenever the window is not 800 x 600.
     QWidget* scene = f.takeCentralWidget();
-    view_ = new GameView(scene, &f);
-    f.setCentralWidget(view_);
-    view_->setFocus();
+    host_ = new SceneHost(scene, &f);
+    f.setCentralWidget(host_);
+    host_->setFocus();
 
-    marker_ = new MarkerItem;
-    marker_->hide();
-    view_->graphics()->addItem(marker_);
-    backlog_ = new BacklogPanel(f.lblMAIN[0]->font());
-    view_->graphics()->addItem(backlog_);
+    // Last children of the scene, so they lie over every panel.
+    marker_ = new Marker(scene);
+    backlog_ = new BacklogPanel(f.lblMAIN[0]->font(), scene);
     connect(backlog_, &BacklogPanel::closeRequested, this, &Comforts::closeBacklog);
 
     for (GameLabel* line : f.lblMAIN)
@@ -108,6 +115,8 @@ Comforts::Comforts(FrmMain& f)
         });
     }
 }
+
+GameView* Comforts::view() const { return host_->view(); }
 
 Comforts::~Comforts() {
     qApp->removeEventFilter(this);
@@ -177,7 +186,9 @@ void Comforts::restoreWindow() {
 bool Comforts::ours(QObject* o) const {
     if (!o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
-    return w == &f_ || w == view_ || w == view_->viewport() || w == f_.scene || f_.scene->isAncestorOf(w);
+    if (w == &f_ || w == host_ || w == f_.scene || f_.scene->isAncestorOf(w)) return true;
+    const GameView* view = host_->view();
+    return view && (w == view || w == view->viewport());
 }
 
 bool Comforts::eventFilter(QObject* watched, QEvent* e) {
@@ -194,7 +205,8 @@ bool Comforts::eventFilter(QObject* watched, QEvent* e) {
             keyReleased(static_cast<QKeyEvent*>(e)->key());
         break;
     case QEvent::Wheel:
-        if (watched == view_->viewport()) {
+        // Taken where it first arrives: the view, or the scene's widget under the pointer.
+        if (ours(watched)) {
             wheelTurned(static_cast<QWheelEvent*>(e)->angleDelta().y());
             return true;
         }
@@ -208,7 +220,14 @@ bool Comforts::eventFilter(QObject* watched, QEvent* e) {
         }
         break;
     case QEvent::MouseButtonRelease:
-        if (ours(watched)) QTimer::singleShot(0, this, &Comforts::refreshMarker);
+        // A release not taken by a widget goes on to its parents; one refresh is enough.
+        if (ours(watched) && !refreshDue_) {
+            refreshDue_ = true;
+            QTimer::singleShot(0, this, [this] {
+                refreshDue_ = false;
+                refreshMarker();
+            });
+        }
         break;
     case QEvent::WindowDeactivate:
         // A key released in another window never reaches us.
@@ -422,7 +441,7 @@ std::optional<QPointF> Comforts::waitPlace() const {
     return std::nullopt;
 }
 
-bool Comforts::markerVisible() const { return marker_->isVisible(); }
+bool Comforts::markerVisible() const { return !marker_->isHidden(); }
 
 void Comforts::refreshMarker() {
     const std::optional<QPointF> place = waitPlace();
@@ -436,7 +455,8 @@ void Comforts::refreshMarker() {
     if (*place != lastPlace_ || !marker_->isVisible()) {
         if (*place != lastPlace_) blinkOn_ = true;
         lastPlace_ = *place;
-        marker_->setPos(*place);
+        marker_->placeAt(*place);
+        marker_->raise();
     }
     marker_->setVisible(blinkOn_);
 }
@@ -468,7 +488,7 @@ void Comforts::closeBacklog() {
     refreshMarker();
 }
 
-bool Comforts::backlogOpen() const { return backlog_->isVisible(); }
+bool Comforts::backlogOpen() const { return !backlog_->isHidden(); }
 
 // ---- Skip and auto --------------------------------------------------------
 

@@ -17,8 +17,9 @@ class BacklogPanel;
 class FrmMain;
 class GameLabel;
 class GameView;
+class Marker;
+class SceneHost;
 class QAction;
-class QGraphicsItem;
 class QMenu;
 class QWidget;
 class Timer;
@@ -26,11 +27,13 @@ class Timer;
 class Comforts : public QObject {
     Q_OBJECT
 public:
-    // Puts the scene into a scaling view and adds the settings menu items.
+    // Puts the scene into its scaling holder and adds the settings menu items.
     explicit Comforts(FrmMain& f);
     ~Comforts() override;
 
-    GameView* view() const { return view_; }
+    // Holds the scene; its scaling view exists once the window was scaled.
+    SceneHost* host() const { return host_; }
+    GameView* view() const;
     BacklogPanel* backlog() const { return backlog_; }
     UserSettings& settings() { return settings_; }
     ReadSteps& readSteps() { return read_; }
@@ -95,9 +98,10 @@ private:
     FrmMain& f_;
     UserSettings settings_;
     ReadSteps read_;
-    GameView* view_ = nullptr;
+    SceneHost* host_ = nullptr;
     BacklogPanel* backlog_ = nullptr;
-    QGraphicsItem* marker_ = nullptr;
+    Marker* marker_ = nullptr;
+    bool refreshDue_ = false;
     std::unique_ptr<Timer> blink_;
     std::unique_ptr<Timer> drive_;
     bool blinkOn_ = true;

@@ -1,8 +1,8 @@
 #pragma once
-// Shows the 800 x 600 scene at any window size: scaled with its aspect kept,
-// black bars beside it. The scene's widgets stay laid out in their own pixels;
-// they are drawn through the view's scale, so text is rasterised at the size
-// it appears and clicks land on the same controls at every size.
+// Shows the 800 x 600 scene at any other window size: scaled with its aspect
+// kept, black bars beside it. The scene's widgets stay laid out in their own
+// pixels; they are drawn through the view's scale, so text is rasterised at
+// the size it appears and clicks land on the same controls at every size.
 #include <QGraphicsView>
 
 class QGraphicsProxyWidget;
@@ -14,7 +14,12 @@ public:
     static constexpr int kWidth = 800;
     static constexpr int kHeight = 600;
 
-    GameView(QWidget* scene, QWidget* parent);
+    explicit GameView(QWidget* parent);
+    // Takes the scene widget in (it must have no parent), or gives it back
+    // parentless.
+    void embed(QWidget* scene);
+    QWidget* release();
+
     QGraphicsScene* graphics() const { return graphics_; }
     QGraphicsProxyWidget* proxy() const { return proxy_; }
     // Scale from scene pixels to view pixels.

@@ -19,6 +19,10 @@ void SetApplicationIdentity() {
     QCoreApplication::setApplicationName(QStringLiteral("oxtquandrel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(OXT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("local.oxt.oxtquandrel"));
+    // The menu bar stays in the window above the scene, also on desktops that
+    // offer a global menu; nor does the window ask the session bus about one
+    // before its first frame.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
 bool AsksForTextOnly(int argc, char** argv) {
