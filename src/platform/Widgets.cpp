@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -85,6 +86,35 @@ void GameLabel::applyPalette() {
     if (opaque_) p.setColor(QPalette::Window, back_);
     setPalette(p);
     setAutoFillBackground(opaque_ && !caption_.isEmpty());
+}
+
+// A repaint that touches only the label's empty part, such as the blinking
+// click-wait marker beside the text, has nothing to draw, and laying the text
+// out again for it would be most of an idle screen's work.
+void GameLabel::paintEvent(QPaintEvent* e) {
+    if (!e->region().intersects(inkedArea())) return;
+    QLabel::paintEvent(e);
+}
+
+QRect GameLabel::inkedArea() {
+    if (inkedSize_ != size() || inkedText_ != text()) {
+        inkedSize_ = size();
+        inkedText_ = text();
+        if (indent() > 0) {
+            inked_ = rect();
+        } else {
+            const int m = margin();
+            const QRect area = contentsRect().adjusted(m, m, -m, -m);
+            // A few pixels more for antialiased edges and glyphs that reach past their advance.
+            inked_ = fontMetrics().boundingRect(area, int(alignment()), text()).adjusted(-4, -4, 4, 4);
+        }
+    }
+    return inked_;
+}
+
+void GameLabel::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) inkedSize_ = QSize();
+    QLabel::changeEvent(e);
 }
 
 void GameLabel::mousePressEvent(QMouseEvent* e) { pressed(this, e); }

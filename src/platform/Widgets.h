@@ -32,13 +32,20 @@ signals:
     void captionChanged(const QString& caption);
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     void applyPalette();
+    QRect inkedArea();
     QString caption_;
+    // Where the text is drawn, worked out for this text, size and font.
+    QRect inked_;
+    QString inkedText_;
+    QSize inkedSize_;
     QColor fore_{Qt::white};
     QColor back_;
     bool opaque_ = false;
