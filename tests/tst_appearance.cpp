@@ -98,6 +98,8 @@ private slots:
     void emptyAnswersDrawNothing();
     void dashIsOneLine_data();
     void dashIsOneLine();
+    void partialRepaintsDrawTheWholeText_data() { dashIsOneLine_data(); }
+    void partialRepaintsDrawTheWholeText();
     void messageBoxesSpeakJapanese();
 };
 
@@ -248,6 +250,31 @@ void TestAppearance::dashIsOneLine() {
         }
     }
     QVERIFY2(longest >= 2 * em - 2, qPrintable(QStringLiteral("longest stroke %1 px, em %2 px").arg(longest).arg(em)));
+}
+
+// A label leaves out repaints that miss its text. Drawn as many small
+// repaints (as the blinking marker causes), it must look exactly as drawn
+// whole: no edge of a glyph may fall outside the area it thinks it inks.
+void TestAppearance::partialRepaintsDrawTheWholeText() {
+    QFETCH(QString, face);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    Harness h;   // the game's fonts
+    GameLabel label;
+    label.setFontFace(face, points, bold);
+    label.resize(409, 81);
+    label.setCaption(QStringLiteral("ドール：「……開業の朝に霧、か。縁起がいいのか悪いのか。」\r\n――五年前の話だ。gjpqy"));
+    const QImage whole = rendered(&label, Qt::black);
+    QImage tiled(whole.size(), QImage::Format_RGB32);
+    tiled.fill(Qt::black);
+    constexpr int kTile = 6;
+    for (int y = 0; y < label.height(); y += kTile)
+        for (int x = 0; x < label.width(); x += kTile)
+            label.render(&tiled, QPoint(x, y), QRegion(x, y, kTile, kTile), QWidget::DrawChildren);
+    QImage blank(whole.size(), QImage::Format_RGB32);
+    blank.fill(Qt::black);
+    QVERIFY(whole != blank);
+    QCOMPARE(tiled, whole);
 }
 
 // Without the translation the game runs with Qt's English buttons; with it,

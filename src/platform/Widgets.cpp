@@ -106,7 +106,8 @@ QRect GameLabel::inkedArea() {
             const int m = margin();
             const QRect area = contentsRect().adjusted(m, m, -m, -m);
             // A few pixels more for antialiased edges and glyphs that reach past their advance.
-            inked_ = fontMetrics().boundingRect(area, int(alignment()), text()).adjusted(-4, -4, 4, 4);
+            const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+            inked_ = fontMetrics().boundingRect(area, flags, text()).adjusted(-4, -4, 4, 4);
         }
     }
     return inked_;
