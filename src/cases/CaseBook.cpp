@@ -1,6 +1,7 @@
 #include "CaseBook.h"
 
 #include "RiddleBlanks.h"
+#include "shell/ContentFiles.h"
 #include "shell/Json.h"
 
 #include <QDir>
@@ -141,7 +142,7 @@ CaseBook CaseBook::load(const QString& folder, QStringList* errors) {
 
     // Raw objects first, so that "inherit" can take keys from any other file.
     std::map<int, std::pair<QString, QJsonObject>> raw;
-    for (const QString& name : dir.entryList({QStringLiteral("case*.json")}, QDir::Files, QDir::Name)) {
+    for (const QString& name : ContentFiles(dir, u"case", u".json")) {
         const QJsonObject o = ReadJsonObject(dir.filePath(name), errors);
         if (o.isEmpty()) continue;
         const int index = o.value(QStringLiteral("case")).toInt(-1);

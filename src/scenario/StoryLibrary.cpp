@@ -1,5 +1,7 @@
 #include "StoryLibrary.h"
 
+#include "shell/ContentFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -206,7 +208,7 @@ QString StoryLibrary::baseOf(const QString& text) {
 StoryLibrary StoryLibrary::load(const QString& folder, QStringList* errors) {
     StoryLibrary library;
     QDir dir(folder);
-    QStringList pending = dir.entryList({QStringLiteral("*.story")}, QDir::Files, QDir::Name);
+    QStringList pending = ContentFiles(dir, u"", u".story");
     if (pending.isEmpty()) errors->append(folder + QStringLiteral(": no scripts"));
     // Scripts with a base are read after their base.
     for (int round = 0; round < 4 && !pending.isEmpty(); ++round) {
