@@ -93,6 +93,8 @@ class TestAppearance : public QObject {
 private slots:
     void notebookHoldsTheWholeText_data();
     void notebookHoldsTheWholeText();
+    void bulletHeads_data();
+    void bulletHeads();
     void riddleTextsClearOfTheFrames_data();
     void riddleTextsClearOfTheFrames();
     void emptyAnswersDrawNothing();
@@ -148,6 +150,25 @@ void TestAppearance::notebookHoldsTheWholeText() {
         const int worst = unevenness(picture, r.translated(-origin));
         QVERIFY2(worst <= 20, qPrintable(QStringLiteral("marks under the text: %1").arg(worst)));
     }
+}
+
+void TestAppearance::bulletHeads_data() {
+    QTest::addColumn<QString>("paragraph");
+    QTest::addColumn<int>("head");
+    QTest::newRow("hint") << QStringLiteral("　　・駅前の運送業者") << 3;
+    QTest::newRow("ASCII blanks") << QStringLiteral(" \t・手紙") << 3;
+    QTest::newRow("bullet first") << QStringLiteral("・手紙") << 1;
+    QTest::newRow("no bullet") << QStringLiteral("　　手紙") << 0;
+    QTest::newRow("bullet later") << QStringLiteral("手紙・封筒") << 0;
+    QTest::newRow("blanks only") << QStringLiteral("　　") << 0;
+}
+
+// A hint's wrapped lines start under its first word; this is how much of the
+// paragraph stands before it.
+void TestAppearance::bulletHeads() {
+    QFETCH(QString, paragraph);
+    QFETCH(int, head);
+    QCOMPARE(BulletHeadLength(paragraph), qsizetype(head));
 }
 
 void TestAppearance::riddleTextsClearOfTheFrames_data() {

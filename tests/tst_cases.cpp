@@ -3,6 +3,7 @@
 #include "Harness.h"
 
 #include "cases/CaseModule.h"
+#include "cases/RiddleBlanks.h"
 #include "deduction/Riddle.h"
 #include "investigation/Map.h"
 #include "platform/Widgets.h"
@@ -104,6 +105,8 @@ QJsonValue withValue(const QJsonValue& at, QStringList path, const QJsonValue& v
 class TestCases : public QObject {
     Q_OBJECT
 private slots:
+    void riddleBlanks_data();
+    void riddleBlanks();
     void bookValidation_data();
     void bookValidation();
     void sharedAndInheritedContent();
@@ -124,6 +127,32 @@ private slots:
     void proofsFoundEarly_data();
     void proofsFoundEarly();
 };
+
+void TestCases::riddleBlanks_data() {
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("blanks");  // each blank as written, '=', its number
+    QTest::newRow("two") << QStringLiteral("…（{1}）の（{12}）…") << QStringLiteral("{1}=1 {12}=12");
+    QTest::newRow("side by side") << QStringLiteral("{1}{2}") << QStringLiteral("{1}=1 {2}=2");
+    QTest::newRow("twice") << QStringLiteral("{3} and {3}") << QStringLiteral("{3}=3 {3}=3");
+    QTest::newRow("empty") << QStringLiteral("{}") << QString();
+    QTest::newRow("letter") << QStringLiteral("{x}") << QString();
+    QTest::newRow("unterminated") << QStringLiteral("（{3") << QString();
+    QTest::newRow("full-width digit") << QStringLiteral("{１}") << QString();
+    QTest::newRow("inside braces") << QStringLiteral("{{2}}") << QStringLiteral("{2}=2");
+    QTest::newRow("after a broken one") << QStringLiteral("{12{3}") << QStringLiteral("{3}=3");
+    QTest::newRow("zero") << QStringLiteral("{0}") << QStringLiteral("{0}=0");
+    QTest::newRow("too big for a number") << QStringLiteral("{99999999999}") << QStringLiteral("{99999999999}=0");
+}
+
+// The blanks that the riddle panel fills and the case book checks.
+void TestCases::riddleBlanks() {
+    QFETCH(QString, body);
+    QFETCH(QString, blanks);
+    QStringList found;
+    for (const RiddleBlank& b : FindRiddleBlanks(body))
+        found.append(body.mid(b.start, b.length) + QLatin1Char('=') + QString::number(b.number));
+    QCOMPARE(found.join(QLatin1Char(' ')), blanks);
+}
 
 void TestCases::bookValidation_data() {
     QTest::addColumn<QString>("path");

@@ -307,6 +307,10 @@ private slots:
     void scriptsPlayByClicks_data();
     void scriptsPlayByClicks();
     void documentedDirectivesParse();
+    void trailingNotes_data();
+    void trailingNotes();
+    void baseScriptNames_data();
+    void baseScriptNames();
     void cleanupTestCase();
 
 private:
@@ -634,6 +638,61 @@ void TestScripts::documentedDirectivesParse() {
             QVERIFY2(documented.contains(word), qPrintable(name + QStringLiteral(": ") + word));
         }
     }
+}
+
+void TestScripts::trailingNotes_data() {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("shown");
+    const QString line = QStringLiteral("ドール：「はい。」");
+    QTest::newRow("no note") << line << line;
+    QTest::newRow("two blanks") << line + QStringLiteral("  # step 102") << line;
+    QTest::newRow("many blanks") << line + QStringLiteral("      #102") << line;
+    QTest::newRow("tab and space") << line + QStringLiteral("\t # step 102") << line;
+    QTest::newRow("one blank") << line + QStringLiteral(" # 102") << line + QStringLiteral(" # 102");
+    QTest::newRow("no blank") << QStringLiteral("「No.1#2」") << QStringLiteral("「No.1#2」");
+    QTest::newRow("full-width blanks are text")
+        << line + QStringLiteral("　　# 102") << line + QStringLiteral("　　# 102");
+    QTest::newRow("'#' without blanks, then a note")
+        << QStringLiteral("「#1」  # note") << QStringLiteral("「#1」");
+    QTest::newRow("two notes") << line + QStringLiteral("  # one  # two") << line;
+    QTest::newRow("a note alone") << QStringLiteral("  # nothing said") << QString();
+}
+
+// A note after two or more blanks is left out of the line; everything else
+// is said as written.
+void TestScripts::trailingNotes() {
+    QFETCH(QString, written);
+    QFETCH(QString, shown);
+    QStringList errors;
+    const Script sc = StoryLibrary::parse(QStringLiteral("notes"), QStringLiteral("@1\n> ") + written + QStringLiteral("\n"),
+                                          nullptr, &errors);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    QVERIFY(sc.step(1));
+    QCOMPARE(sc.step(1)->actions.size(), size_t(1));
+    QCOMPARE(sc.step(1)->actions[0].text, shown);
+}
+
+void TestScripts::baseScriptNames_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("first line") << QStringLiteral("!base episode6_common\n@1\n> 「…」\n") << QStringLiteral("episode6_common");
+    QTest::newRow("after a comment") << QStringLiteral("# route 1\n!base common\n") << QStringLiteral("common");
+    QTest::newRow("tabs") << QStringLiteral("!base\tcommon\t\n") << QStringLiteral("common");
+    QTest::newRow("CRLF") << QStringLiteral("!base common\r\n@1\r\n") << QStringLiteral("common");
+    QTest::newRow("note after the name") << QStringLiteral("!base common  # shared steps") << QStringLiteral("common");
+    QTest::newRow("the first of two") << QStringLiteral("!base one\n!base two\n") << QStringLiteral("one");
+    QTest::newRow("indented") << QStringLiteral("  !base common\n") << QString();
+    QTest::newRow("inside a line") << QStringLiteral("> 「!base common」\n") << QString();
+    QTest::newRow("no blank") << QStringLiteral("!basecommon\n") << QString();
+    QTest::newRow("no name") << QStringLiteral("@1\n!base") << QString();
+    QTest::newRow("none") << QStringLiteral("@1\n> 「…」\n") << QString();
+}
+
+// The loader reads a script's base first; this is the name it waits for.
+void TestScripts::baseScriptNames() {
+    QFETCH(QString, text);
+    QFETCH(QString, base);
+    QCOMPARE(StoryLibrary::baseOf(text), base);
 }
 
 void TestScripts::cleanupTestCase() {

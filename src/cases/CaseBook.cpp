@@ -1,5 +1,7 @@
 #include "CaseBook.h"
 
+#include "RiddleBlanks.h"
+#include "shell/ContentFiles.h"
 #include "shell/Json.h"
 
 #include <QDir>
@@ -7,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 namespace {
 
@@ -107,9 +108,8 @@ void validate(const CaseData& c, const QString& where, QStringList* errors) {
         for (int a : c.key[q])
             if (a < 1 || a > 4) fail(QStringLiteral("key entry %1 names answer %2").arg(q + 1).arg(a));
     }
-    static const QRegularExpression blank(QStringLiteral("\\{(\\d+)\\}"));
-    for (auto m = blank.globalMatch(c.riddleBody); m.hasNext();) {
-        const int b = m.next().captured(1).toInt();
+    for (const RiddleBlank& blank : FindRiddleBlanks(c.riddleBody)) {
+        const int b = blank.number;
         if (b < 1 || b > n) fail(QStringLiteral("riddle body blank {%1} outside 1..%2").arg(b).arg(n));
     }
     if (c.talk.isEmpty()) fail(QStringLiteral("no dialogue topic"));
@@ -142,7 +142,7 @@ CaseBook CaseBook::load(const QString& folder, QStringList* errors) {
 
     // Raw objects first, so that "inherit" can take keys from any other file.
     std::map<int, std::pair<QString, QJsonObject>> raw;
-    for (const QString& name : dir.entryList({QStringLiteral("case*.json")}, QDir::Files, QDir::Name)) {
+    for (const QString& name : ContentFiles(dir, u"case", u".json")) {
         const QJsonObject o = ReadJsonObject(dir.filePath(name), errors);
         if (o.isEmpty()) continue;
         const int index = o.value(QStringLiteral("case")).toInt(-1);

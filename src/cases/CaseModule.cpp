@@ -3,12 +3,11 @@
 // without a module (6, 11 and above) make every procedure do nothing.
 #include "CaseModule.h"
 
+#include "RiddleBlanks.h"
 #include "platform/Widgets.h"
 #include "shell/Content.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
-
-#include <QRegularExpression>
 
 namespace {
 
@@ -38,15 +37,13 @@ void runDay(FrmMain& f, int k) {
 
 // The riddle body with the answer texts in their blanks.
 QString riddleText(const CaseData& c, const GameState& s) {
-    static const QRegularExpression blank(QStringLiteral("\\{(\\d+)\\}"));
     QString out;
     qsizetype from = 0;
-    for (auto m = blank.globalMatch(c.riddleBody); m.hasNext();) {
-        const QRegularExpressionMatch match = m.next();
-        out += c.riddleBody.mid(from, match.capturedStart() - from);
-        const int n = match.captured(1).toInt();
+    for (const RiddleBlank& blank : FindRiddleBlanks(c.riddleBody)) {
+        out += c.riddleBody.mid(from, blank.start - from);
+        const int n = blank.number;
         if (n >= 1 && n < int(s.gANSWERTEXT.size())) out += s.gANSWERTEXT[n];
-        from = match.capturedEnd();
+        from = blank.start + blank.length;
     }
     out += c.riddleBody.mid(from);
     out.replace(QLatin1Char('\n'), kBreak);

@@ -1,7 +1,6 @@
 #include "NotebookPage.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,15 @@ void KeepTextInside(GameLabel* label, const QRect& area) {
     const QRect g = label->geometry();
     label->setContentsMargins(std::max(0, area.left() - g.left()), std::max(0, area.top() - g.top()),
                               std::max(0, g.right() - area.right()), std::max(0, g.bottom() - area.bottom()));
+}
+
+qsizetype BulletHeadLength(QStringView paragraph) {
+    auto isBlank = [](QChar c) {
+        return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r')) || c == u'\u3000';
+    };
+    qsizetype bullet = 0;
+    while (bullet < paragraph.size() && isBlank(paragraph[bullet])) ++bullet;
+    return bullet < paragraph.size() && paragraph[bullet] == u'・' ? bullet + 1 : 0;
 }
 
 struct NotebookPage::Paragraph {
@@ -47,20 +55,19 @@ qreal NotebookPage::layout(qreal width, qreal available, std::vector<Paragraph>*
     std::vector<Paragraph> laid;
     int lineCount = 0;
     qreal w = 0;
-    static const QRegularExpression bullet(QStringLiteral("^[\\s\\x{3000}]*・"));
     for (const QString& text : paragraphs) {
         Paragraph p;
         p.text = std::make_unique<QTextLayout>(text, font());
         p.text->setTextOption(option);
         p.text->beginLayout();
         // A hint ("　　・...") carries on under its first word, not under the bullet.
-        const QRegularExpressionMatch head = bullet.match(text);
+        const qsizetype head = BulletHeadLength(text);
         qreal indent = 0;
         qreal y = 0;
         for (QTextLine line = p.text->createLine(); line.isValid(); line = p.text->createLine()) {
             line.setLineWidth(width - indent);
             line.setPosition(QPointF(indent, y));
-            if (y == 0 && head.hasMatch()) indent = line.cursorToX(int(head.capturedLength()));
+            if (y == 0 && head > 0) indent = line.cursorToX(int(head));
             y += advance;
             w = std::max(w, line.position().x() + line.naturalTextWidth());
             ++lineCount;

@@ -20,6 +20,11 @@ inline constexpr int kTextTop = 63;
 // the label's parent), wherever the label itself stands.
 void KeepTextInside(GameLabel* label, const QRect& area);
 
+// How much of a hint paragraph ("　　・...") stands before its first word:
+// the leading blanks (ASCII or full-width) and the bullet '・'. 0 when the
+// paragraph does not start with a bullet.
+qsizetype BulletHeadLength(QStringView paragraph);
+
 // A text label for whole paragraphs: line breaks at the start are left out
 // (the margins already put the text below the header), and a blank line
 // between two paragraphs becomes a gap smaller than a line, which shrinks

@@ -67,9 +67,10 @@ void RemoveStaleWrites(const QStringList& paths) {
         return names.contains(name.left(stem));
     };
     for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
+        // Every file, tested by name: a name filter would bring in the
+        // regular-expression engine for this alone at start-up.
         const QDir dir(it.key());
-        const QStringList pattern{QStringLiteral("*.??????")};
-        for (const QFileInfo& stale : dir.entryInfoList(pattern, QDir::Files | QDir::Hidden | QDir::System)) {
+        for (const QFileInfo& stale : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
             if (!tempOf(stale.fileName(), it.value()) || stale.isSymLink() || !stale.isFile()) continue;
             QFile::remove(stale.filePath());
         }

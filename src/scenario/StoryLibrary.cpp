@@ -1,13 +1,31 @@
 #include "StoryLibrary.h"
 
+#include "shell/ContentFiles.h"
+
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
 
 using Op = Action::Op;
+
+// The blanks of the script language: space, tab and the other ASCII control
+// blanks (line feed, vertical tab, form feed, carriage return). A full-width
+// blank is part of the text.
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r')); }
+
+// A spoken line without its trailing note. The note starts at the first '#'
+// with two or more blanks right before it and runs to the end of the line;
+// those blanks go with it. A '#' with fewer blanks before it is text.
+QString withoutNote(const QString& said) {
+    for (qsizetype hash = said.indexOf(QLatin1Char('#')); hash >= 0; hash = said.indexOf(QLatin1Char('#'), hash + 1)) {
+        qsizetype start = hash;
+        while (start > 0 && isBlank(said[start - 1])) --start;
+        if (hash - start >= 2) return said.left(start);
+    }
+    return said;
+}
 
 struct Directive {
     const char* word;
@@ -137,8 +155,7 @@ Script StoryLibrary::parse(const QString& name, const QString& text, const Story
             if (closesWithLine) {
                 QString said = line.mid(line.indexOf(QLatin1Char('>')) + 1);
                 if (said.startsWith(QLatin1Char(' '))) said.remove(0, 1);
-                static const QRegularExpression trailingNote(QStringLiteral("\\s{2,}#.*$"));
-                if (said.contains(QLatin1Char('#'))) said.remove(trailingNote);
+                said = withoutNote(said);
                 said.replace(QLatin1String("\\n"), QLatin1String("\n"));
                 pending.actions.push_back({Op::Line, 0, said});
             }
@@ -171,10 +188,27 @@ Script StoryLibrary::parse(const QString& name, const QString& text, const Story
     return script;
 }
 
+QString StoryLibrary::baseOf(const QString& text) {
+    const QLatin1String directive("!base");
+    for (qsizetype line = 0;;) {
+        if (QStringView(text).sliced(line).startsWith(directive)) {
+            const qsizetype afterWord = line + directive.size();
+            qsizetype name = afterWord;
+            while (name < text.size() && isBlank(text[name])) ++name;
+            qsizetype end = name;
+            while (end < text.size() && !isBlank(text[end])) ++end;
+            if (name > afterWord && end > name) return text.mid(name, end - name);
+        }
+        line = text.indexOf(QLatin1Char('\n'), line);
+        if (line < 0) return QString();
+        ++line;
+    }
+}
+
 StoryLibrary StoryLibrary::load(const QString& folder, QStringList* errors) {
     StoryLibrary library;
     QDir dir(folder);
-    QStringList pending = dir.entryList({QStringLiteral("*.story")}, QDir::Files, QDir::Name);
+    QStringList pending = ContentFiles(dir, u"", u".story");
     if (pending.isEmpty()) errors->append(folder + QStringLiteral(": no scripts"));
     // Scripts with a base are read after their base.
     for (int round = 0; round < 4 && !pending.isEmpty(); ++round) {
@@ -186,10 +220,8 @@ StoryLibrary StoryLibrary::load(const QString& folder, QStringList* errors) {
                 continue;
             }
             const QString text = QString::fromUtf8(file.readAll());
-            static const QRegularExpression baseLine(QStringLiteral("^!base\\s+(\\S+)"),
-                                                     QRegularExpression::MultilineOption);
-            const QRegularExpressionMatch base = baseLine.match(text);
-            if (base.hasMatch() && !library.scripts_.contains(base.captured(1)) && round < 3) {
+            const QString base = baseOf(text);
+            if (!base.isEmpty() && !library.scripts_.contains(base) && round < 3) {
                 later.append(fileName);
                 continue;
             }

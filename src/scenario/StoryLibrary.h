@@ -39,6 +39,10 @@ public:
     static StoryLibrary load(const QString& folder, QStringList* errors);
     // Parses one script; base scripts are looked up by name through `base`.
     static Script parse(const QString& name, const QString& text, const StoryLibrary* base, QStringList* errors);
+    // The base script a file's text names: NAME of the first "!base NAME" that
+    // starts a line, or empty. The blanks between the two may run over line
+    // breaks; NAME ends at the next blank.
+    static QString baseOf(const QString& text);
 
     const Script* script(const QString& name) const {
         auto it = scripts_.find(name);

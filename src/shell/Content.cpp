@@ -1,5 +1,6 @@
 #include "Content.h"
 
+#include "ContentFiles.h"
 #include "Json.h"
 
 #include <QDir>
@@ -13,7 +14,7 @@ Content Content::load(const QString& root, QStringList* errors) {
 
     // Interface texts come in one file per screen family; keys are unique across them.
     const QDir textDir(root + QStringLiteral("/texts"));
-    for (const QString& name : textDir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+    for (const QString& name : ContentFiles(textDir, u"", u".json")) {
         const QJsonObject texts = ReadJsonObject(textDir.filePath(name), errors);
         for (auto it = texts.begin(); it != texts.end(); ++it) {
             if (c.texts.contains(it.key())) errors->append(name + QStringLiteral(": text key given twice: ") + it.key());
