@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     Services services{clock, dialogs, sound, random, folders.appPath, folders.slotsPath, {}, folders.recordsPath,
                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                           QStringLiteral("/oxtquandrel/settings.ini")};
-    PrefetchTitlePicture(services);
+    PrefetchStartPictures(services);
 
     const Content content = loading.get();
     if (!errors.isEmpty()) {

@@ -120,9 +120,9 @@ void LoadRandomTitlePicture(FrmMain& f) {
     LoadInto(f, f.picOP, randomTitlePicture(f.st.gAPPPATH, f.sv.random));
 }
 
-void PrefetchTitlePicture(const Services& sv) {
+void PrefetchStartPictures(const Services& sv) {
     Random peek = sv.random;   // the same draw that the start-up will make
-    PrefetchPictures({randomTitlePicture(sv.appPath, peek)});
+    PrefetchPictures({randomTitlePicture(sv.appPath, peek), QDir(sv.appPath).filePath(QStringLiteral("data/8006.asf"))});
 }
 
 void ReturnToTitle(FrmMain& f, TitleReturn how) {

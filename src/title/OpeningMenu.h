@@ -17,6 +17,7 @@ enum class TitleReturn { FromMenu, AfterEnding };
 void ReturnToTitle(FrmMain& f, TitleReturn how);
 // Loads the title picture chosen by the unseeded generator.
 void LoadRandomTitlePicture(FrmMain& f);
-// Starts decoding the picture that the start-up's LoadRandomTitlePicture will
-// choose, beside the creation of the window.
-void PrefetchTitlePicture(const Services& sv);
+// Starts decoding the pictures the start-up loads (the title picture that
+// LoadRandomTitlePicture will choose, and the message frame), beside the
+// creation of the window.
+void PrefetchStartPictures(const Services& sv);

@@ -108,7 +108,10 @@ void fogBands(QPainter &p, const QRectF &r, QColor col, int n, Rng &rng, int max
 void vignette(QImage &img, double strength);
 void grain(QImage &img, quint64 seed, int amp);
 void multiplyTint(QImage &img, QColor tint);
-bool savePng(const QImage &img, const QString &path);
+// Compact: each row filtered "up" and deflated. Stored: rows as they are,
+// not deflated; about four times the size, decoded four times as fast.
+enum class PngPacking { Compact, Stored };
+bool savePng(const QImage &img, const QString &path, PngPacking packing = PngPacking::Compact);
 
 // Projective mapping of the flat rectangle `flat` onto the quad `q` (tl, tr, br, bl).
 QTransform quadMap(const QRectF &flat, const QPolygonF &q);

@@ -489,7 +489,7 @@ static void chunk(QByteArray &out, const char *type, const QByteArray &data)
     be32(crc32(reinterpret_cast<const uchar *>(out.constData()) + start, out.size() - start) ^ 0xffffffffu);
 }
 
-bool savePng(const QImage &src, const QString &path)
+bool savePng(const QImage &src, const QString &path, PngPacking packing)
 {
     QImage img = src;
     if (img.format() == QImage::Format_ARGB32_Premultiplied)
@@ -508,12 +508,18 @@ bool savePng(const QImage &src, const QString &path)
             cur[3 * x + 1] = uchar(qGreen(row[x]));
             cur[3 * x + 2] = uchar(qBlue(row[x]));
         }
-        *o++ = 2; // filter "up"
-        for (int i = 0; i < 3 * w; ++i)
-            *o++ = uchar(cur[i] - prev[i]);
+        if (packing == PngPacking::Stored) {
+            *o++ = 0; // filter "none"
+            for (int i = 0; i < 3 * w; ++i)
+                *o++ = cur[i];
+        } else {
+            *o++ = 2; // filter "up"
+            for (int i = 0; i < 3 * w; ++i)
+                *o++ = uchar(cur[i] - prev[i]);
+        }
         prev.swap(cur);
     }
-    QByteArray z = qCompress(raw, 1);
+    QByteArray z = qCompress(raw, packing == PngPacking::Stored ? 0 : 1);
     z.remove(0, 4); // qCompress prefixes the length; the rest is a zlib stream
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     QByteArray ihdr;
