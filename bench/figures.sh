@@ -31,7 +31,12 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-cp -r "${OXT_FIGURES_GAME_DIR:-$build/game}" "$tmp/game"
+gamedir=${OXT_FIGURES_GAME_DIR:-$build/game}
+if ! [ -x "$gamedir/oxtquandrel" ] || ! [ -d "$gamedir/data" ] || ! [ -d "$gamedir/parts" ]; then
+    echo "figures: $gamedir is not a complete program folder (it needs oxtquandrel, data/ and parts/)" >&2
+    exit 1
+fi
+cp -r "$gamedir" "$tmp/game"
 
 Xvfb "$display" -screen 0 1024x768x24 -br -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
