@@ -86,6 +86,14 @@ QImage rendered(QWidget* w, const QColor& background) {
     return img;
 }
 
+// Gives the label the face, size and weight of the current data row.
+void setRowFace(GameLabel& label) {
+    QFETCH(QString, face);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    label.setFontFace(face, points, bold);
+}
+
 } // namespace
 
 class TestAppearance : public QObject {
@@ -249,12 +257,9 @@ void TestAppearance::dashIsOneLine_data() {
 // "――" is two U+2015 in a row; drawn, it must be one unbroken line two
 // characters long, or "――五年前" reads as the numeral "一一五年前".
 void TestAppearance::dashIsOneLine() {
-    QFETCH(QString, face);
-    QFETCH(qreal, points);
-    QFETCH(bool, bold);
     Harness h;   // the game's fonts
     GameLabel label;
-    label.setFontFace(face, points, bold);
+    setRowFace(label);
     label.resize(400, 60);
     const QString line = QStringLiteral("――五年前。");
     label.setCaption(line);
@@ -277,12 +282,9 @@ void TestAppearance::dashIsOneLine() {
 // repaints (as the blinking marker causes), it must look exactly as drawn
 // whole: no edge of a glyph may fall outside the area it thinks it inks.
 void TestAppearance::partialRepaintsDrawTheWholeText() {
-    QFETCH(QString, face);
-    QFETCH(qreal, points);
-    QFETCH(bool, bold);
     Harness h;   // the game's fonts
     GameLabel label;
-    label.setFontFace(face, points, bold);
+    setRowFace(label);
     label.resize(409, 81);
     label.setCaption(QStringLiteral("ドール：「……開業の朝に霧、か。縁起がいいのか悪いのか。」\r\n――五年前の話だ。gjpqy"));
     const QImage whole = rendered(&label, Qt::black);

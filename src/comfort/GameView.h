@@ -20,8 +20,6 @@ public:
     void embed(QWidget* scene);
     QWidget* release();
 
-    QGraphicsScene* graphics() const { return graphics_; }
-    QGraphicsProxyWidget* proxy() const { return proxy_; }
     // Scale from scene pixels to view pixels.
     double scale() const { return transform().m11(); }
     QSize sizeHint() const override { return {kWidth, kHeight}; }

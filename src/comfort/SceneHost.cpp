@@ -14,17 +14,6 @@ SceneHost::SceneHost(QWidget* scene, QWidget* parent) : QWidget(parent), scene_(
 
 QSize SceneHost::sizeHint() const { return {GameView::kWidth, GameView::kHeight}; }
 
-double SceneHost::scale() const {
-    if (!scaled_) return 1.0;
-    return qMin(width() / double(GameView::kWidth), height() / double(GameView::kHeight));
-}
-
-QPointF SceneHost::fromScene(QPointF p) const {
-    const double s = scale();
-    const QPointF origin((width() - GameView::kWidth * s) / 2, (height() - GameView::kHeight * s) / 2);
-    return origin + p * s;
-}
-
 void SceneHost::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     setScaled(e->size() != QSize(GameView::kWidth, GameView::kHeight));
@@ -50,5 +39,4 @@ void SceneHost::setScaled(bool on) {
         scene_->show();
         if (focused) setFocus();
     }
-    emit scaledChanged(on);
 }

@@ -16,14 +16,8 @@ public:
     // The scaling view, or null before the window was first scaled.
     GameView* view() const { return view_; }
     bool scaled() const { return scaled_; }
-    // Scene pixels to host pixels: the scale, and where scene point p appears.
-    double scale() const;
-    QPointF fromScene(QPointF p) const;
 
     QSize sizeHint() const override;
-
-signals:
-    void scaledChanged(bool scaled);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
