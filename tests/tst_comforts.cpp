@@ -225,6 +225,7 @@ private slots:
     void volumeFromSettings_data();
     void volumeFromSettings();
     void unreadableSettingsAreKept();
+    void unchangedSettingsAreNotRewritten();
     void readStepsText_data();
     void readStepsText();
     void confirmationBoxKeys_data();
@@ -681,6 +682,41 @@ void TestComforts::unreadableSettingsAreKept() {
     QFile file(h.services->userSettings);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), broken);
+}
+
+void TestComforts::unchangedSettingsAreNotRewritten() {
+    // A first start writes the settings; a second start that changes nothing
+    // leaves the file alone (a rewrite would drop the player's comment).
+    Harness first;
+    first.start();
+    QCoreApplication::processEvents();
+    first.f.reset();
+    QFile file(first.services->userSettings);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("; written by hand\n");
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QVERIFY(before.contains("volume=100"));
+
+    Harness again;
+    again.services->userSettings = first.services->userSettings;
+    again.start();
+    QCoreApplication::processEvents();
+    comforts(again).actionVolume(100)->trigger();
+    again.f.reset();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+
+    // A real change is still written.
+    Harness third;
+    third.services->userSettings = first.services->userSettings;
+    third.start();
+    comforts(third).actionVolume(40)->trigger();
+    third.f.reset();
+    QSettings s(first.services->userSettings, QSettings::IniFormat);
+    QCOMPARE(s.value(QStringLiteral("audio/volume")).toInt(), 40);
 }
 
 void TestComforts::readStepsText_data() {

@@ -18,9 +18,26 @@ QVariant UserSettings::value(const QString& key, const QVariant& fallback) const
     return memory_.value(key, fallback);
 }
 
+namespace {
+
+// The file gives numbers and flags back as text.
+bool sameAsStored(const QVariant& stored, const QVariant& value) {
+    if (stored == value) return true;
+    const int type = value.typeId();
+    return stored.typeId() == QMetaType::QString &&
+           (type == QMetaType::Int || type == QMetaType::Bool) && stored.toString() == value.toString();
+}
+
+} // namespace
+
 void UserSettings::setValue(const QString& key, const QVariant& value) {
-    if (file_) file_->setValue(key, value);
-    else memory_.insert(key, value);
+    // A value the file already holds is not set again: that would rewrite the
+    // file at every start, before the first frame.
+    if (file_) {
+        if (!sameAsStored(file_->value(key), value)) file_->setValue(key, value);
+    } else {
+        memory_.insert(key, value);
+    }
 }
 
 QStringList UserSettings::childKeys(const QString& group) const {
