@@ -3,6 +3,7 @@
 #include "launch/SmokeSave.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/FirstFrame.h"
 #include "platform/Random.h"
 #include "platform/SoundDevice.h"
 #include "shell/Content.h"
@@ -15,7 +16,17 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
-#include <future>
+
+namespace {
+
+// The content is compiled in, so this only meets a broken build.
+void ShowContentErrors(const QStringList& errors) {
+    MakeMessageBox(nullptr, QMessageBox::Critical, QStringLiteral("Oxt Quandrel"), errors.join(QLatin1Char('\n')),
+                   QMessageBox::Ok)
+        ->exec();
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     SetApplicationIdentity();
@@ -23,9 +34,6 @@ int main(int argc, char* argv[]) {
         QCoreApplication text(argc, argv);  // --help and --version work without a display
         ParseCommandLine(text);
     }
-    // The content needs no application object: it is read while Qt starts.
-    QStringList errors;
-    auto loading = std::async(std::launch::async, [&errors] { return Content::load(QStringLiteral(":/content"), &errors); });
     QApplication app(argc, argv);
     const LaunchOptions options = ParseCommandLine(app);
     GameFolders folders;
@@ -42,11 +50,13 @@ int main(int argc, char* argv[]) {
                           QStringLiteral("/oxtquandrel/settings.ini")};
     PrefetchStartPictures(services);
 
-    const Content content = loading.get();
+    // The title screen shows only titles and interface texts; the story and
+    // the cases are read once it is up.
+    const QString contentRoot = QStringLiteral(":/content");
+    QStringList errors;
+    Content content = Content::loadInterface(contentRoot, &errors);
     if (!errors.isEmpty()) {
-        MakeMessageBox(nullptr, QMessageBox::Critical, QStringLiteral("Oxt Quandrel"), errors.join(QLatin1Char('\n')),
-                       QMessageBox::Ok)
-            ->exec();
+        ShowContentErrors(errors);
         return 1;
     }
 
@@ -56,6 +66,13 @@ int main(int argc, char* argv[]) {
     if (const QScreen* screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
+    AfterFirstFrame(window, [&content, contentRoot] {
+        QStringList errors;
+        content.loadStory(contentRoot, &errors);
+        if (errors.isEmpty()) return;
+        ShowContentErrors(errors);
+        QCoreApplication::exit(1);
+    });
     if (options.smokeSaveSlot) ScheduleSmokeSave(window, options.smokeSaveSlot);
     return app.exec();
 }

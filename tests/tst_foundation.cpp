@@ -2,6 +2,7 @@
 #include "Harness.h"
 
 #include "audio/Music.h"
+#include "platform/FirstFrame.h"
 #include "platform/Widgets.h"
 #include "scenario/ScriptRunner.h"
 #include "scenario/TitleCard.h"
@@ -10,6 +11,7 @@
 #include "title/OpeningMenu.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
 #include <QRegularExpression>
@@ -41,6 +43,7 @@ private slots:
     void missingMusicIsSilent();
     void returnToTitle();
     void openingPlaysToTheMap();
+    void workAfterFirstFrame();
 };
 
 void TestFoundation::startupState() {
@@ -351,6 +354,49 @@ void TestFoundation::openingPlaysToTheMap() {
     // Gallery entries 1 and 2 were recorded on the way.
     QCOMPARE(ReadPictureFlagFile(h, 1), 1);
     QCOMPARE(ReadPictureFlagFile(h, 2), 1);
+}
+
+void TestFoundation::workAfterFirstFrame() {
+    struct Painted final : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    };
+    {
+        // Shown: the work comes after the first paint, once.
+        Painted w;
+        w.resize(100, 100);
+        w.show();
+        int runs = 0, paintsBefore = -1;
+        AfterFirstFrame(w, [&] {
+            ++runs;
+            paintsBefore = w.paints;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return runs > 0; }, 3000));
+        QVERIFY(paintsBefore >= 1);
+        w.update();
+        QTest::qWait(20);
+        QCOMPARE(runs, 1);
+    }
+    {
+        // Input that arrives before any frame waits for the work.
+        QWidget w;
+        w.winId();
+        int runs = 0;
+        AfterFirstFrame(w, [&] { ++runs; });
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.windowHandle(), &key);
+        QCOMPARE(runs, 1);
+        QCoreApplication::sendEvent(w.windowHandle(), &key);
+        QCOMPARE(runs, 1);
+    }
+    {
+        // Never exposed and never touched: it still runs.
+        QWidget w;
+        w.winId();
+        int runs = 0;
+        AfterFirstFrame(w, [&] { ++runs; });
+        QVERIFY(QTest::qWaitFor([&] { return runs == 1; }, 3000));
+    }
 }
 
 QTEST_MAIN(TestFoundation)

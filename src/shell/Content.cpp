@@ -7,6 +7,12 @@
 #include <QJsonArray>
 
 Content Content::load(const QString& root, QStringList* errors) {
+    Content c = loadInterface(root, errors);
+    c.loadStory(root, errors);
+    return c;
+}
+
+Content Content::loadInterface(const QString& root, QStringList* errors) {
     Content c;
     const QJsonArray titles = ReadJsonObject(root + QStringLiteral("/titles.json"), errors).value(QStringLiteral("titles")).toArray();
     if (titles.size() != 13) errors->append(QStringLiteral("titles.json: 13 titles expected"));
@@ -21,8 +27,10 @@ Content Content::load(const QString& root, QStringList* errors) {
             if (it.value().isString()) c.texts.insert(it.key(), it.value().toString());
         }
     }
-
-    c.story = StoryLibrary::load(root + QStringLiteral("/scripts"), errors);
-    c.cases = CaseBook::load(root + QStringLiteral("/cases"), errors);
     return c;
+}
+
+void Content::loadStory(const QString& root, QStringList* errors) {
+    story = StoryLibrary::load(root + QStringLiteral("/scripts"), errors);
+    cases = CaseBook::load(root + QStringLiteral("/cases"), errors);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Everything the game reads from content/: story scripts, titles, interface
-// texts and cases. Loaded once at start-up from the compiled-in resources.
+// texts and cases. Loaded once at start-up from the compiled-in resources:
+// the titles and texts before the window, the story and the cases once the
+// title screen is up.
 #include "cases/CaseBook.h"
 #include "scenario/StoryLibrary.h"
 
@@ -18,4 +20,8 @@ struct Content {
     // Loads from a folder (":/content" for the compiled-in copy). Every problem
     // found is appended to errors; the game refuses to start with any.
     static Content load(const QString& root, QStringList* errors);
+    // The two halves of load(): the titles and interface texts, which the
+    // title screen shows, and the story scripts and cases.
+    static Content loadInterface(const QString& root, QStringList* errors);
+    void loadStory(const QString& root, QStringList* errors);
 };
