@@ -9,7 +9,9 @@
 # display number (default 27) and OXT_FIGURES_LOAD to a command that loads
 # the machine during the measurement (for example a parallel build), and
 # OXT_FIGURES_GAME_DIR to a program folder to measure instead of the build's
-# (an older build, say).
+# (an older build, say). Both programs find a session bus of the harness's
+# own, as on a player's desktop; set OXT_FIGURES_NO_BUS=1 to leave it out
+# (then every Qt program looks for a bus launcher before its first frame).
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
@@ -21,8 +23,9 @@ display=:${OXT_FIGURES_DISPLAY:-27}
 cmake --build "$build" --target oxtquandrel bare_label screen_figures >/dev/null
 
 tmp=$(mktemp -d)
-xvfb=""; pulse=""; load=""
+xvfb=""; pulse=""; load=""; bus=""
 cleanup() {
+    [ -n "$bus" ] && kill "$bus" 2>/dev/null || true
     [ -n "$load" ] && kill -- "-$load" 2>/dev/null || true
     [ -n "$pulse" ] && kill "$pulse" 2>/dev/null || true
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
@@ -42,6 +45,20 @@ Xvfb "$display" -screen 0 1024x768x24 -br -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
 export DISPLAY="$display"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || sleep 2
+
+if [ -z "${OXT_FIGURES_NO_BUS:-}" ]; then
+    dbus-daemon --session --nofork --address="unix:path=$tmp/bus" >"$tmp/bus.log" 2>&1 &
+    bus=$!
+    for _ in $(seq 50); do [ -S "$tmp/bus" ] && break; sleep 0.1; done
+    if ! [ -S "$tmp/bus" ]; then
+        echo "figures: the session bus did not start (OXT_FIGURES_NO_BUS=1 measures without one); see below" >&2
+        cat "$tmp/bus.log" >&2
+        exit 1
+    fi
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/bus"
+else
+    unset DBUS_SESSION_BUS_ADDRESS
+fi
 
 # A sound server of our own: null sink, socket in the temporary folder.
 mkdir -p "$tmp/pulse"
