@@ -111,6 +111,8 @@ private slots:
     void partialRepaintsDrawTheWholeText_data() { dashIsOneLine_data(); }
     void partialRepaintsDrawTheWholeText();
     void messageBoxesSpeakJapanese();
+    void facesOrTheirStandIns_data();
+    void facesOrTheirStandIns();
 };
 
 void TestAppearance::notebookHoldsTheWholeText_data() {
@@ -328,6 +330,32 @@ void TestAppearance::messageBoxesSpeakJapanese() {
     const QImage look = rendered(question.get(), Qt::white);
     QVERIFY2(qGray(look.pixel(2, 2)) < 40, "dark panel");
     QVERIFY2(question->button(QMessageBox::Yes)->icon().isNull(), "no stock icons on the buttons");
+}
+
+void TestAppearance::facesOrTheirStandIns_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QStringList>("standIns");
+    QTest::addColumn<QStringList>("families");
+    const QStringList gothic{QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP")};
+    QTest::newRow("face not installed") << "NotInstalledFace9" << gothic << gothic;
+    QTest::newRow("installed face with stand-ins") << "IPAexMincho" << QStringList{"IPAexGothic"}
+                                                   << QStringList{"IPAexMincho"};
+    QTest::newRow("installed face, other case") << "ipaexgothic" << QStringList{"IPAexMincho"}
+                                                << QStringList{"ipaexgothic"};
+    QTest::newRow("unknown face without stand-ins") << "NoSuchFace7" << QStringList() << QStringList{"NoSuchFace7"};
+}
+
+void TestAppearance::facesOrTheirStandIns() {
+    QFETCH(QString, face);
+    QFETCH(QStringList, standIns);
+    QFETCH(QStringList, families);
+    if (!standIns.isEmpty()) QFont::insertSubstitutions(face, standIns);
+    GameLabel label(nullptr);
+    label.setFontFace(face, 12);
+    if (!standIns.isEmpty()) QFont::removeSubstitutions(face);
+    // Qt keeps substitutes in lower case; families match in any case.
+    QCOMPARE(label.font().families().join(u',').toLower(), families.join(u',').toLower());
+    QCOMPARE(label.font().pointSizeF(), 12.0);
 }
 
 QTEST_MAIN(TestAppearance)

@@ -57,6 +57,22 @@ void GameLabel::setOpaque(const QColor& background) {
     applyPalette();
 }
 
+namespace {
+
+// Looked up in the list of installed families: QFontDatabase::hasFamily()
+// would also run fontconfig's alias rules for the name, a millisecond or more
+// for each face before the first frame.
+bool IsInstalled(const QString& face) {
+    static const QStringList families = QFontDatabase::families();
+    const QString withFoundry = face + QStringLiteral(" [");
+    for (const QString& family : families)
+        if (family.compare(face, Qt::CaseInsensitive) == 0 || family.startsWith(withFoundry, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void GameLabel::setFontFace(const QString& face, qreal pointSize, bool bold) {
     // A face that is not installed is asked for by its stand-ins straight
     // away; given the unknown name first, Qt would have fontconfig sort every
@@ -65,7 +81,7 @@ void GameLabel::setFontFace(const QString& face, qreal pointSize, bool bold) {
     auto it = resolved.find(face);
     if (it == resolved.end()) {
         const QStringList standIns = QFont::substitutes(face);
-        it = resolved.insert(face, standIns.isEmpty() || QFontDatabase::hasFamily(face) ? QStringList{face} : standIns);
+        it = resolved.insert(face, standIns.isEmpty() || IsInstalled(face) ? QStringList{face} : standIns);
     }
     QFont f;
     f.setFamilies(*it);
