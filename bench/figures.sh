@@ -20,6 +20,15 @@ idle=${3:-10}
 clicks=${4:-20}
 display=:${OXT_FIGURES_DISPLAY:-27}
 
+need="Xvfb:xvfb xdpyinfo:x11-utils pulseaudio:pulseaudio"
+[ -n "${OXT_FIGURES_NO_BUS:-}" ] || need="$need dbus-daemon:dbus-daemon"
+for pair in $need; do
+    if ! command -v "${pair%%:*}" >/dev/null 2>&1; then
+        echo "figures: ${pair%%:*} is missing (Debian package ${pair#*:})" >&2
+        exit 1
+    fi
+done
+
 cmake --build "$build" --target oxtquandrel bare_label screen_figures >/dev/null
 
 tmp=$(mktemp -d)
