@@ -3,6 +3,7 @@
 
 #include "audio/Music.h"
 #include "platform/FirstFrame.h"
+#include "platform/Pictures.h"
 #include "platform/Widgets.h"
 #include "scenario/ScriptRunner.h"
 #include "scenario/TitleCard.h"
@@ -11,8 +12,10 @@
 #include "title/OpeningMenu.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QRegularExpression>
 
@@ -44,6 +47,8 @@ private slots:
     void returnToTitle();
     void openingPlaysToTheMap();
     void workAfterFirstFrame();
+    void picturesReadByContent_data();
+    void picturesReadByContent();
 };
 
 void TestFoundation::startupState() {
@@ -397,6 +402,52 @@ void TestFoundation::workAfterFirstFrame() {
         AfterFirstFrame(w, [&] { ++runs; });
         QVERIFY(QTest::qWaitFor([&] { return runs == 1; }, 3000));
     }
+}
+
+void TestFoundation::picturesReadByContent_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QSize>("size");  // not valid: no picture
+
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(QColor(200, 40, 40));
+    const auto encoded = [&image](const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    };
+    QTest::newRow("png") << encoded("PNG") << QSize(6, 4);
+    QTest::newRow("jpeg") << encoded("JPG") << QSize(6, 4);
+    QTest::newRow("bmp") << encoded("BMP") << QSize(6, 4);
+    // A format without a signature of our own is still found by Qt's probe.
+    QTest::newRow("ppm") << encoded("PPM") << QSize(6, 4);
+    QTest::newRow("gif") << QByteArray::fromHex("474946383961010001008000000000ffffffff2c00000000010001000002024401003b")
+                         << QSize(1, 1);
+    QTest::newRow("not a picture") << QByteArray("30\r\n") << QSize();
+    QTest::newRow("png signature, broken body") << encoded("PNG").left(20) << QSize();
+}
+
+void TestFoundation::picturesReadByContent() {
+    QFETCH(QByteArray, content);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    // The game's pictures all carry the same name ending, whatever they hold.
+    const QString path = dir.filePath(QStringLiteral("%1.asf").arg(QString::fromLatin1(QTest::currentDataTag())));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    const QPixmap pixmap = LoadPictureFile(path);
+    if (!size.isValid()) {
+        QVERIFY(pixmap.isNull());
+        return;
+    }
+    QCOMPARE(pixmap.size(), size);
+    // The same pixels as Qt's own reading of the content.
+    const QImage reference = QImage::fromData(content);
+    QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32),
+             reference.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestFoundation)

@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QPixmapCache>
@@ -13,9 +14,36 @@
 
 namespace {
 
+// The format a picture's first bytes announce (the same signatures Qt's own
+// probe goes by). Naming it spares the reader that probe, for which Qt loads
+// every image plugin and its libraries to ask whether it knows the content.
+QByteArray formatOf(const QByteArray& head) {
+    static const struct {
+        const char* signature;
+        int length;
+        const char* format;
+    } known[] = {
+        {"\x89PNG\r\n\x1a\n", 8, "png"},
+        {"\xff\xd8\xff", 3, "jpeg"},
+        {"GIF87a", 6, "gif"},
+        {"GIF89a", 6, "gif"},
+        {"BM", 2, "bmp"},
+    };
+    for (const auto& k : known)
+        if (head.startsWith(QByteArray::fromRawData(k.signature, k.length))) return k.format;
+    return {};
+}
+
 QImage decode(const QString& path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray format = formatOf(file.peek(8));
+    QImageReader reader(&file, format);
+    if (format.isEmpty()) {
+        reader.setDecideFormatFromContent(true);
+    } else {
+        reader.setAutoDetectImageFormat(false);
+    }
     return reader.read();
 }
 
