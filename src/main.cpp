@@ -6,6 +6,7 @@
 #include "platform/FirstFrame.h"
 #include "platform/Random.h"
 #include "platform/SoundDevice.h"
+#include "platform/Style.h"
 #include "shell/Content.h"
 #include "shell/Fonts.h"
 #include "shell/FrmMain.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     const LaunchOptions options = ParseCommandLine(app);
     GameFolders folders;
     if (!ChooseGameFolders(options, &folders)) return 1;
+    InstallGameStyle();
     InstallFontSubstitutes();
     LoadDialogTranslation(DialogTranslationFolders(QCoreApplication::applicationDirPath()));
 
