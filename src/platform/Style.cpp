@@ -38,8 +38,8 @@ private:
     const QIcon& icon() {
         if (!made_) {
             made_ = true;
-            // The widget may be gone by the time the icon is drawn; the style
-            // outlives every widget, since it belongs to the application.
+            // Either may be gone by the time the icon is drawn: the widget, or
+            // the style if the application was given another one since.
             if (style_) icon_ = style_->standardIcon(which_, nullptr, widget_.data());
         }
         return icon_;
