@@ -15,13 +15,33 @@ const QChar kNameEnd(0xFF1A);   // "："
 
 } // namespace
 
-BacklogPanel::BacklogPanel(const QFont& font, QWidget* scene)
-    : QWidget(scene), font_(font), speakerFont_(font), hintFont_(font) {
-    speakerFont_.setBold(true);
-    hintFont_.setPointSizeF(font.pointSizeF() * 0.75);
+BacklogPanel::BacklogPanel(const QFont& font, QWidget* scene) : QWidget(scene) {
+    setTextFont(font);
     setMouseTracking(true);   // nothing below reacts to the pointer while open
     setGeometry(0, 0, 800, 600);
     hide();
+}
+
+void BacklogPanel::setTextFont(const QFont& font) {
+    font_ = font;
+    speakerFont_ = font;
+    speakerFont_.setBold(true);
+    hintFont_ = font;
+    hintFont_.setPointSizeF(font.pointSizeF() * 0.75);
+    if (entries_.empty()) return;
+    const bool atEnd = offset_ >= maxOffset() - 0.5;
+    total_ = 0;
+    for (BacklogEntry& e : entries_) {
+        e.height = heightOf(e.text);
+        total_ += e.height;
+    }
+    offset_ = atEnd ? maxOffset() : qMin(offset_, maxOffset());
+    update();
+}
+
+qreal BacklogPanel::heightOf(const QString& text) const {
+    const QFontMetricsF m(font_);
+    return m.boundingRect(QRectF(0, 0, kTextWidth, 1e6), Qt::TextWordWrap, text).height() + kGap;
 }
 
 void BacklogPanel::addLine(const QString& line) {
@@ -35,8 +55,7 @@ void BacklogPanel::addLine(const QString& line) {
     } else {
         e.text = text;
     }
-    const QFontMetricsF m(font_);
-    e.height = m.boundingRect(QRectF(0, 0, kTextWidth, 1e6), Qt::TextWordWrap, e.text).height() + kGap;
+    e.height = heightOf(e.text);
     const bool atEnd = offset_ >= maxOffset() - 0.5;
     entries_.push_back(e);
     total_ += e.height;

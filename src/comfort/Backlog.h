@@ -19,6 +19,8 @@ public:
 
     // A child of the scene, covering it whole; hidden until opened.
     BacklogPanel(const QFont& font, QWidget* scene);
+    // The story line's font; the kept lines are measured again.
+    void setTextFont(const QFont& font);
     void addLine(const QString& line);
     const std::deque<BacklogEntry>& entries() const { return entries_; }
 
@@ -42,6 +44,7 @@ protected:
 
 private:
     QRectF listArea() const;
+    qreal heightOf(const QString& text) const;
     std::deque<BacklogEntry> entries_;
     qreal total_ = 0;
     qreal offset_ = 0;

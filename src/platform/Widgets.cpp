@@ -1,5 +1,7 @@
 #include "Widgets.h"
 
+#include "FirstFrame.h"
+
 #include <QFontDatabase>
 #include <QHash>
 #include <QMouseEvent>
@@ -71,23 +73,39 @@ bool IsInstalled(const QString& face) {
     return false;
 }
 
-} // namespace
-
-void GameLabel::setFontFace(const QString& face, qreal pointSize, bool bold) {
-    // A face that is not installed is asked for by its stand-ins straight
-    // away; given the unknown name first, Qt would have fontconfig sort every
-    // installed font as fallbacks for it before it looks at the stand-ins.
+// A face that is not installed is asked for by its stand-ins straight away;
+// given the unknown name first, Qt would have fontconfig sort every installed
+// font as fallbacks for it before it looks at the stand-ins.
+QStringList FamiliesFor(const QString& face) {
     static QHash<QString, QStringList> resolved;
     auto it = resolved.find(face);
     if (it == resolved.end()) {
         const QStringList standIns = QFont::substitutes(face);
         it = resolved.insert(face, standIns.isEmpty() || IsInstalled(face) ? QStringList{face} : standIns);
     }
+    return *it;
+}
+
+} // namespace
+
+void GameLabel::setFontFace(const QString& face, qreal pointSize, bool bold) {
     QFont f;
-    f.setFamilies(*it);
     f.setPointSizeF(pointSize);
     f.setBold(bold);
+    if (!FontWorkHeld()) {
+        f.setFamilies(FamiliesFor(face));
+        setFont(f);
+        return;
+    }
+    // Nothing is drawn with the font before the face is chosen; a size set
+    // meanwhile is kept.
+    f.setFamilies({face});
     setFont(f);
+    RunFontWork(this, [this, face] {
+        QFont chosen = font();
+        chosen.setFamilies(FamiliesFor(face));
+        setFont(chosen);
+    });
 }
 
 void GameLabel::setFontSize(qreal pointSize) {
