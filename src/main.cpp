@@ -1,6 +1,8 @@
 // Oxt Quandrel: a detective adventure in the foggy harbour city of Rune.
+#include "comfort/Comforts.h"
 #include "launch/Launch.h"
 #include "launch/SmokeSave.h"
+#include "launch/StartPicture.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FirstFrame.h"
@@ -17,6 +19,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <utility>
 
 namespace {
 
@@ -62,19 +65,41 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // A picture of the title as an earlier start drew it stands in for the
+    // first frame while the live title is built behind it. A check run
+    // neither shows nor keeps one.
+    const QString picturePath = options.smokeSaveSlot ? QString() : StartPicturePath();
+    const QByteArray pictureKey =
+        picturePath.isEmpty() ? QByteArray() : StartPictureKey(services, StartTitlePictureFile(services));
+    StartPicture picture = ReadStartPicture(picturePath, pictureKey);
+    if (!picture.isNull()) HoldFontWork();
+
     FrmMain window(services, content);
     dialogs.setParent(&window);
-    Form_Load(window);
+    StartCover* cover = nullptr;
+    if (!picture.isNull() && window.comforts->mayOpenAt(picture.windowSize())) {
+        cover = new StartCover(window, std::exchange(picture, {}));
+    } else {
+        picture = {};
+        ReleaseFontWork();
+        Form_Load(window);
+    }
     if (const QScreen* screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
-    AfterFirstFrame(window, [&content, contentRoot] {
+    AfterFirstFrame(window, [&window, cover, &content, contentRoot] {
+        if (cover) {
+            cover->lift();
+            Form_Load(window);
+            delete cover;
+        }
         QStringList errors;
         content.loadStory(contentRoot, &errors);
         if (errors.isEmpty()) return;
         ShowContentErrors(errors);
         QCoreApplication::exit(1);
     });
+    KeepStartPicture(window, picturePath, pictureKey);
     if (options.smokeSaveSlot) ScheduleSmokeSave(window, options.smokeSaveSlot);
     return app.exec();
 }

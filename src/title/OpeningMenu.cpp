@@ -120,9 +120,13 @@ void LoadRandomTitlePicture(FrmMain& f) {
     LoadInto(f, f.picOP, randomTitlePicture(f.st.gAPPPATH, f.sv.random));
 }
 
-void PrefetchStartPictures(const Services& sv) {
+QString StartTitlePictureFile(const Services& sv) {
     Random peek = sv.random;   // the same draw that the start-up will make
-    PrefetchPictures({randomTitlePicture(sv.appPath, peek), QDir(sv.appPath).filePath(QStringLiteral("data/8006.asf"))});
+    return randomTitlePicture(sv.appPath, peek);
+}
+
+void PrefetchStartPictures(const Services& sv) {
+    PrefetchPictures({StartTitlePictureFile(sv), QDir(sv.appPath).filePath(QStringLiteral("data/8006.asf"))});
 }
 
 void ReturnToTitle(FrmMain& f, TitleReturn how) {

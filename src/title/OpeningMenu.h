@@ -1,5 +1,7 @@
 #pragma once
 // The title screen: its entries, the slot captions and the way back to it.
+#include <QString>
+
 class FrmMain;
 class GameLabel;
 struct Services;
@@ -17,6 +19,8 @@ enum class TitleReturn { FromMenu, AfterEnding };
 void ReturnToTitle(FrmMain& f, TitleReturn how);
 // Loads the title picture chosen by the unseeded generator.
 void LoadRandomTitlePicture(FrmMain& f);
+// The title picture a start shows: the generator's first draw.
+QString StartTitlePictureFile(const Services& sv);
 // Starts decoding the pictures the start-up loads (the title picture that
 // LoadRandomTitlePicture will choose, and the message frame), beside the
 // creation of the window.
