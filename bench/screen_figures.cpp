@@ -6,7 +6,13 @@
 //   - click latency: from a synthetic button release to the changed pixels;
 //   - idle CPU: the run time of all the process's threads over a quiet period,
 //     with the music on and off (and the sound server's own, if given);
-//   - peak resident memory at the first story text (VmHWM).
+//   - peak resident memory at the first story text (VmHWM);
+//   - the first click answered: a click sent the moment the first frame is
+//     seen, to the changed pixels (the game opens a menu, the label changes
+//     its text). The game shows a picture of its title while it builds the
+//     live one, so this is where building shows. It is measured for the game
+//     with its picture and for the game started with an empty cache folder
+//     (no picture, as at its very first start).
 // Started by bench/figures.sh, which provides the X server and a private sound
 // server; it prints median [min-max] and the game / bare ratios.
 //   screen_figures <game> <game-folder> <bare> <runs> <idle-seconds> <clicks> [<sound-server-pid>]
@@ -130,10 +136,12 @@ double waitChange(const Rect& r, const std::vector<uint32_t>& before, double sin
     return -1;
 }
 
-pid_t spawn(const std::string& program, const std::string& dir) {
+// cacheDir, when given, becomes the program's XDG_CACHE_HOME.
+pid_t spawn(const std::string& program, const std::string& dir, const std::string& cacheDir = {}) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(127);
+        if (!cacheDir.empty()) setenv("XDG_CACHE_HOME", cacheDir.c_str(), 1);
         const int null = open("/dev/null", O_RDWR);
         dup2(null, 1);
         dup2(null, 2);
@@ -191,18 +199,28 @@ std::vector<double> idlePercent(const std::vector<pid_t>& pids, double ms) {
 
 // Starts a program and waits for its first non-blank frame: rows through the
 // middle of the screen, where both programs draw, are polled.
-double firstFrame(pid_t& pid, const std::string& program, const std::string& dir) {
+double firstFrame(pid_t& pid, const std::string& program, const std::string& dir, double* startedAt = nullptr,
+                  const std::string& cacheDir = {}) {
     std::vector<Rect> rows;
     for (int y : {gHeight / 4, gHeight / 2 - 4, gHeight / 2, gHeight / 2 + 4, gHeight * 3 / 4})
         rows.push_back({0, y, gWidth, 1});
     const double t0 = nowMs();
-    pid = spawn(program, dir);
+    if (startedAt) *startedAt = t0;
+    pid = spawn(program, dir, cacheDir);
     while (nowMs() - t0 < 20000) {
         for (const Rect& r : rows)
             if (!uniform(grab(r))) return nowMs() - t0;
         sleepMs(0.5);
     }
     return -1;
+}
+
+// A click sent at once, without the pauses of click(): press and release.
+void clickNow(int x, int y) {
+    gFakeMotion(gDpy, -1, x, y, 0);
+    gFakeButton(gDpy, 1, True, 0);
+    gFakeButton(gDpy, 1, False, 0);
+    XSync(gDpy, False);
 }
 
 struct Series {
@@ -248,6 +266,7 @@ int main(int argc, char* argv[]) {
 
     std::map<std::string, Series> f;
     std::vector<double> gameClicksAll, bareClicksAll;
+    Rect gameBox, bareBox;
     for (int run = 0; run < runs; ++run) {
         // Alternate which program goes first, so that neither always meets a warmer cache.
         for (int k = 0; k < 2; ++k) {
@@ -257,6 +276,7 @@ int main(int argc, char* argv[]) {
             f[isGame ? "game.first" : "bare.first"].add(first);
             sleepMs(300);
             const Rect box = windowBox();
+            (isGame ? gameBox : bareBox) = box;
             // The scene is the lowest 800 x 600 of the window, below the menu bar.
             const int sx = box.x, sy = box.y + box.h - 600;
             if (!isGame) {
@@ -307,6 +327,40 @@ int main(int argc, char* argv[]) {
         }
         std::fprintf(stderr, "  run %d of %d done\n", run + 1, runs);
     }
+
+    // The first click answered, with and without the game's start picture.
+    // The windows open where they opened above.
+    char coldDir[] = "/tmp/screen_figures.XXXXXX";
+    const bool haveCold = mkdtemp(coldDir) != nullptr;
+    for (int run = 0; run < runs && gameBox.w > 0 && bareBox.w > 0; ++run) {
+        for (int k = 0; k < 3; ++k) {
+            const int which = (k + run) % 3;   // 0 game, 1 game without its picture, 2 bare
+            if (which == 1 && !haveCold) continue;
+            const std::string cache = which == 1 ? std::string(coldDir) : std::string();
+            if (which == 1) std::system(("rm -rf '" + cache + "'/*").c_str());
+            const Rect& box = which == 2 ? bareBox : gameBox;
+            // The game: 環境設定 opens its menu below the bar. The label: its text changes.
+            const int cx = which == 2 ? box.x + box.w / 2 : box.x + 72;
+            const int cy = which == 2 ? box.y + box.h / 2 : box.y + 8;
+            const Rect watch = which == 2 ? Rect{box.x, box.y + box.h / 2 - 10, box.w, 20}
+                                          : Rect{box.x + 60, box.y + 24, 160, 40};
+            pid_t pid = 0;
+            double t0 = 0;
+            const double first = firstFrame(pid, which == 2 ? bare : game, which == 2 ? "/" : gameDir, &t0, cache);
+            const std::vector<uint32_t> before = grab(watch);
+            clickNow(cx, cy);
+            const double changed = waitChange(watch, before, t0, 5000);
+            const char* name = which == 0 ? "game" : which == 1 ? "cold" : "bare";
+            f[std::string(name) + ".first2"].add(first);
+            f[std::string(name) + ".answer"].add(changed);
+            sleepMs(300);
+            finish(pid);
+            moveTo(0, 0);
+            sleepMs(200);
+        }
+    }
+    if (haveCold) std::system(("rm -rf '" + std::string(coldDir) + "'").c_str());
+
     f["game.click"].v = gameClicksAll;
     for (double x : bareClicksAll) f["bare.click"].add(x);
 
@@ -317,6 +371,14 @@ int main(int argc, char* argv[]) {
     std::printf("%-46s %-26s %-26s %s\n", "figure (median [min-max])", "game", "bare Qt label", "game / bare");
     std::printf("%-46s %-26s %-26s %.3f\n", "first frame on the X server, ms", f["game.first"].text("%.1f").c_str(),
                 f["bare.first"].text("%.1f").c_str(), ratio("game.first", "bare.first"));
+    std::printf("%-46s %-26s %-26s %.3f\n", "  the same, second series", f["game.first2"].text("%.1f").c_str(),
+                f["bare.first2"].text("%.1f").c_str(), ratio("game.first2", "bare.first2"));
+    std::printf("%-46s %-26s %-26s %.3f\n", "  the game without its start picture", f["cold.first2"].text("%.1f").c_str(),
+                f["bare.first2"].text("%.1f").c_str(), ratio("cold.first2", "bare.first2"));
+    std::printf("%-46s %-26s %-26s %.3f\n", "first click answered (click at first frame), ms", f["game.answer"].text("%.1f").c_str(),
+                f["bare.answer"].text("%.1f").c_str(), ratio("game.answer", "bare.answer"));
+    std::printf("%-46s %-26s %-26s %.3f\n", "  the game without its start picture", f["cold.answer"].text("%.1f").c_str(),
+                f["bare.answer"].text("%.1f").c_str(), ratio("cold.answer", "bare.answer"));
     std::printf("%-46s %-26s %-26s %.3f\n", "peak resident at the first text, MiB", f["game.peak"].text("%.1f").c_str(),
                 f["bare.peak"].text("%.1f").c_str(), ratio("game.peak", "bare.peak"));
     std::printf("%-46s %-26s %-26s %.3f\n", "click to changed pixels, ms", f["game.click"].text("%.2f").c_str(),
