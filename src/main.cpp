@@ -101,5 +101,11 @@ int main(int argc, char* argv[]) {
     });
     KeepStartPicture(window, picturePath, pictureKey);
     if (options.smokeSaveSlot) ScheduleSmokeSave(window, options.smokeSaveSlot);
-    return app.exec();
+    const int code = app.exec();
+    // A save or a reset changed the slots' captions on the title: the next
+    // start's picture is drawn now, with the window gone and the fonts loaded,
+    // rather than that start going without one.
+    if (code == 0 && !(window.windowState() & Qt::WindowFullScreen))
+        KeepNextStartPicture(services, content, picturePath, window.normalGeometry().size());
+    return code;
 }

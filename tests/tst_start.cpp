@@ -52,6 +52,7 @@ private slots:
     void keyFollowsWhatTheTitleShows();
     void coveredStartBecomesTheLiveTitle();
     void keeperTakesOnlyTheUntouchedTitle();
+    void nextStartPictureDrawnAtClose();
 };
 
 void TestStart::pictureFile_data() {
@@ -115,13 +116,19 @@ void TestStart::keyFollowsWhatTheTitleShows_data() {
     QTest::newRow("a slot saved") << C([](Harness& h) {
         h.writeSlot(2, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,12,0,0,1,0\r\n");
     }) << true;
+    QTest::newRow("a slot rewritten as it was") << C([](Harness& h) {
+        h.writeSlot(1, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,12,20,0,1,0\r\n");
+    }) << false;
+    // What the title does not show: conf.asf, written again at every close,
+    // the gallery flags, and the settings (lines read, volume).
+    QTest::newRow("conf.asf written at a close") << C([](Harness& h) {
+        QFile conf(h.appDir.filePath(QStringLiteral("conf.asf")));
+        if (conf.open(QIODevice::WriteOnly | QIODevice::Truncate)) conf.write("255\r\n");
+    }) << false;
     QTest::newRow("a gallery flag set") << C([](Harness& h) {
-        QFile::remove(h.appDir.filePath(QStringLiteral("cgs/3.asf")));
-    }) << true;
-    QTest::newRow("conf.asf written") << C([](Harness& h) {
-        Append(h.appDir.filePath(QStringLiteral("conf.asf")), "255\r\n");
-    }) << true;
-    // The lines read and the volume live in the settings, which the title does not show.
+        QFile flag(h.appDir.filePath(QStringLiteral("cgs/3.asf")));
+        if (flag.open(QIODevice::WriteOnly | QIODevice::Truncate)) flag.write("1\r\n");
+    }) << false;
     QTest::newRow("settings changed") << C([](Harness& h) { Append(h.services->userSettings, "[read]\nx=1\n"); })
                                       << false;
 }
@@ -238,6 +245,38 @@ void TestStart::keeperTakesOnlyTheUntouchedTitle() {
         KeepStartPicture(*h.f, path, Key('m'), 10);
         QTRY_VERIFY(StartPictureKept(path, Key('m'), DrawStartPicture(*h.f)));
     }
+}
+
+// A save changes a slot's caption on the title. At the close the next start's
+// title is drawn off screen; that start then finds a picture under its key,
+// and it is exactly what its live title draws.
+void TestStart::nextStartPictureDrawnAtClose() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("start-picture"));
+    Harness h;
+    h.start();
+    QVERIFY(QTest::qWaitForWindowExposed(h.f.get()));
+    KeepStartPicture(*h.f, path, StartPictureKey(*h.services, StartTitlePictureFile(*h.services)), 10);
+    QTRY_VERIFY(QFile::exists(path));
+    h.clickAt(400, 480);   // a new game: the title draws its next picture when it comes back
+    h.writeSlot(2, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,12,0,0,1,0\r\n");
+    const QStringList played = h.sound.commands;
+    QVERIFY(KeepNextStartPicture(*h.services, GameContent(), path, h.f->size()));
+    QVERIFY(!KeepNextStartPicture(*h.services, GameContent(), path, h.f->size()));
+    QCOMPARE(h.sound.commands, played);   // the drawing played nothing
+    QVERIFY(h.dialogs.informed.isEmpty());
+
+    Random fresh;
+    Services next{h.clock, h.dialogs, h.sound, fresh, h.services->appPath, h.services->workDir, {}, {},
+                  h.services->userSettings};
+    const StartPicture kept = ReadStartPicture(path, StartPictureKey(next, StartTitlePictureFile(next)));
+    QVERIFY(!kept.isNull());
+    FrmMain live(next, GameContent());
+    Form_Load(live);
+    live.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&live));
+    QVERIFY(live.comLOAD2->caption() != h.f->comLOAD2->caption());
+    QVERIFY(SamePixels(DrawStartPicture(live).image, kept.image));
 }
 
 QTEST_MAIN(TestStart)

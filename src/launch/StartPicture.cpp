@@ -1,8 +1,13 @@
 #include "StartPicture.h"
 
+#include "platform/Dialogs.h"
 #include "platform/FirstFrame.h"
+#include "platform/Random.h"
+#include "platform/SoundDevice.h"
 #include "shell/FrmMain.h"
 #include "shell/Services.h"
+#include "shell/Startup.h"
+#include "title/OpeningMenu.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -147,12 +152,10 @@ QByteArray StartPictureKey(const Services& sv, const QString& titlePicture) {
     h.stamp(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/fontconfig"));
     h.stamp(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/fonts"));
     h.stamp(QDir::homePath() + QStringLiteral("/.fonts"));
-    // What the title shows: its picture, the slots' captions, the records.
+    // What the title shows: its picture and the slots' captions. The gallery
+    // flags and conf.asf (written again at every close) do not show on it.
     h.stamp(titlePicture);
     for (int n = 1; n <= 3; ++n) h.content(QDir(sv.workDir).filePath(QStringLiteral("dat%1.asf").arg(n)));
-    const QDir records(sv.recordsPath.isEmpty() ? sv.appPath : sv.recordsPath);
-    h.stamp(records.filePath(QStringLiteral("conf.asf")));
-    h.stamp(records.filePath(QStringLiteral("cgs")));
     return h.result();
 }
 
@@ -362,4 +365,50 @@ private:
 void KeepStartPicture(FrmMain& window, const QString& path, const QByteArray& key, int delayMs) {
     if (path.isEmpty()) return;
     new StartPictureKeeper(window, path, key, delayMs);
+}
+
+// ---- The next start's picture ----------------------------------------------
+
+namespace {
+
+class SilentSound final : public SoundDevice {
+public:
+    bool open(const QString&) override { return false; }
+    void play() override {}
+    void stop() override {}
+    void close() override {}
+    Mode mode() const override { return Mode::NotOpen; }
+    void setVolume(double) override {}
+};
+
+class SilentDialogs final : public Dialogs {
+public:
+    bool askYesNo(const QString&, const QString&) override { return false; }
+    void inform(const QString&, const QString&) override {}
+};
+
+QByteArray keptKey(const QString& path) {
+    QFile file(path);
+    Header h;
+    return file.open(QIODevice::ReadOnly) && readHeader(file, &h) ? h.key : QByteArray();
+}
+
+} // namespace
+
+bool KeepNextStartPicture(const Services& sv, const Content& content, const QString& path, const QSize& windowSize) {
+    if (path.isEmpty()) return false;
+    // A title of its own: no music, no boxes, no settings written, and the
+    // title picture of a fresh start.
+    SilentSound sound;
+    SilentDialogs dialogs;
+    Random random;
+    Services quiet{sv.clock, dialogs, sound, random, sv.appPath, sv.workDir, [] {}, sv.recordsPath, QString()};
+    const QByteArray key = StartPictureKey(quiet, StartTitlePictureFile(quiet));
+    if (keptKey(path) == key) return false;
+    FrmMain title(quiet, content);
+    Form_Load(title);
+    title.setAttribute(Qt::WA_DontShowOnScreen);
+    if (windowSize.isValid()) title.resize(windowSize);
+    title.show();
+    return KeepWindowAsStartPicture(title, path, key);
 }

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 class FrmMain;
+struct Content;
 struct Services;
 
 struct StartPicture {
@@ -30,7 +31,7 @@ QString StartPicturePath();
 
 // What the title screen may show differently from one start to the next: the
 // program and Qt, the screen and the style, the fonts installed, the title
-// picture, the save slots and the gallery records.
+// picture and the save slots.
 QByteArray StartPictureKey(const Services& sv, const QString& titlePicture);
 
 // The picture kept at path under key; null when there is none, when it was
@@ -72,3 +73,10 @@ private:
 // input before then (the pointer moving included), full screen, an open menu or a message box
 // leaves the file alone.
 void KeepStartPicture(FrmMain& window, const QString& path, const QByteArray& key, int delayMs = 300);
+
+// Draws the title the next start will show, in a window of its own that is
+// never put on the screen, and keeps it at path, unless the picture kept
+// there is already that title's. For the close of the game: a save or a
+// reset changes the slots' captions on the title. windowSize: the size the
+// next start opens at (invalid: the natural size). True when written.
+bool KeepNextStartPicture(const Services& sv, const Content& content, const QString& path, const QSize& windowSize);
