@@ -346,9 +346,11 @@ private:
         }
         qApp->removeEventFilter(this);
         deleteLater();
-        // Only the title as it opens: not in full screen nor under an open
-        // menu or a message box.
-        if (!window_.isVisible() || window_.windowState() != Qt::WindowNoState || QApplication::activePopupWidget() ||
+        // Only the title as it opens: not maximised or in full screen, nor
+        // under an open menu or a message box.
+        if (!window_.isVisible() ||
+            (window_.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) ||
+            QApplication::activePopupWidget() ||
             QApplication::activeModalWidget())
             return;
         KeepWindowAsStartPicture(window_, path_, key_);
