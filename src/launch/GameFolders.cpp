@@ -63,7 +63,7 @@ bool PrepareGameFolder(const QString& folder, QString* problem) {
     }
     const QByteArray empty = SlotRecord::empty().toText();
     for (int n = 1; n <= 3; ++n)
-        if (!writeIfMissing(dir.filePath(QStringLiteral("dat%1.asf").arg(n)), empty, problem)) return false;
+        if (!writeIfMissing(SlotFileIn(folder, n), empty, problem)) return false;
     for (int n = 1; n <= kGalleryEntries; ++n)
         if (!writeIfMissing(dir.filePath(QStringLiteral("cgs/%1.asf").arg(n)), QByteArrayLiteral("0\r\n"), problem))
             return false;

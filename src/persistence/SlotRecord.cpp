@@ -2,6 +2,7 @@
 
 #include "shell/GameState.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -113,4 +114,8 @@ SlotFile ReadSlotFile(const QString& path) {
         result.status = SlotFile::Status::Unreadable;
     }
     return result;
+}
+
+QString SlotFileIn(const QString& folder, int n) {
+    return QDir(folder).filePath(QStringLiteral("dat%1.asf").arg(n));
 }

@@ -39,5 +39,8 @@ struct SlotFile {
     QString problem;
 };
 
+// The file of slot n (1 to 3) in folder: dat<n>.asf.
+QString SlotFileIn(const QString& folder, int n);
+
 // A missing file reads as the empty record; a malformed one is Unreadable.
 SlotFile ReadSlotFile(const QString& path);

@@ -3,6 +3,7 @@
 #include "Content.h"
 #include "comfort/Comforts.h"
 #include "deduction/NotebookPage.h"
+#include "persistence/SlotRecord.h"
 #include "platform/Clock.h"
 #include "platform/Widgets.h"
 
@@ -72,7 +73,7 @@ QString FrmMain::recordFile(const QString& relative) const {
     return sv.recordsPath.isEmpty() ? appFile(relative) : QDir(sv.recordsPath).filePath(relative);
 }
 QString FrmMain::slotFile(int n) const {
-    return QDir(sv.workDir).filePath(QStringLiteral("dat%1.asf").arg(n));
+    return SlotFileIn(sv.workDir, n);
 }
 QString FrmMain::text(const char* key) const { return ct.texts.value(QLatin1String(key)); }
 
