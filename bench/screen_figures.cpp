@@ -369,20 +369,18 @@ int main(int argc, char* argv[]) {
         return (x >= 0 && y > 0) ? x / y : -1.0;
     };
     std::printf("%-46s %-26s %-26s %s\n", "figure (median [min-max])", "game", "bare Qt label", "game / bare");
-    std::printf("%-46s %-26s %-26s %.3f\n", "first frame on the X server, ms", f["game.first"].text("%.1f").c_str(),
-                f["bare.first"].text("%.1f").c_str(), ratio("game.first", "bare.first"));
-    std::printf("%-46s %-26s %-26s %.3f\n", "  the same, second series", f["game.first2"].text("%.1f").c_str(),
-                f["bare.first2"].text("%.1f").c_str(), ratio("game.first2", "bare.first2"));
-    std::printf("%-46s %-26s %-26s %.3f\n", "  the game without its start picture", f["cold.first2"].text("%.1f").c_str(),
-                f["bare.first2"].text("%.1f").c_str(), ratio("cold.first2", "bare.first2"));
-    std::printf("%-46s %-26s %-26s %.3f\n", "first click answered (click at first frame), ms", f["game.answer"].text("%.1f").c_str(),
-                f["bare.answer"].text("%.1f").c_str(), ratio("game.answer", "bare.answer"));
-    std::printf("%-46s %-26s %-26s %.3f\n", "  the game without its start picture", f["cold.answer"].text("%.1f").c_str(),
-                f["bare.answer"].text("%.1f").c_str(), ratio("cold.answer", "bare.answer"));
-    std::printf("%-46s %-26s %-26s %.3f\n", "peak resident at the first text, MiB", f["game.peak"].text("%.1f").c_str(),
-                f["bare.peak"].text("%.1f").c_str(), ratio("game.peak", "bare.peak"));
-    std::printf("%-46s %-26s %-26s %.3f\n", "click to changed pixels, ms", f["game.click"].text("%.2f").c_str(),
-                f["bare.click"].text("%.2f").c_str(), ratio("game.click", "bare.click"));
+    // A figure of both programs with their ratio.
+    auto compared = [&](const char* label, const char* game, const char* bare, const char* fmt) {
+        std::printf("%-46s %-26s %-26s %.3f\n", label, f[game].text(fmt).c_str(), f[bare].text(fmt).c_str(),
+                    ratio(game, bare));
+    };
+    compared("first frame on the X server, ms", "game.first", "bare.first", "%.1f");
+    compared("  the same, second series", "game.first2", "bare.first2", "%.1f");
+    compared("  the game without its start picture", "cold.first2", "bare.first2", "%.1f");
+    compared("first click answered (click at first frame), ms", "game.answer", "bare.answer", "%.1f");
+    compared("  the game without its start picture", "cold.answer", "bare.answer", "%.1f");
+    compared("peak resident at the first text, MiB", "game.peak", "bare.peak", "%.1f");
+    compared("click to changed pixels, ms", "game.click", "bare.click", "%.2f");
     std::printf("%-46s %-26s %-26s\n", "idle CPU, story screen, music on, % of a core", f["game.idle.on"].text("%.3f").c_str(),
                 f["bare.idle"].text("%.3f").c_str());
     std::printf("%-46s %-26s %-26s\n", "idle CPU, story screen, music off, % of a core", f["game.idle.off"].text("%.3f").c_str(),

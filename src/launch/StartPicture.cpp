@@ -1,5 +1,6 @@
 #include "StartPicture.h"
 
+#include "persistence/SlotRecord.h"
 #include "platform/Dialogs.h"
 #include "platform/FirstFrame.h"
 #include "platform/Random.h"
@@ -81,16 +82,24 @@ QImage pixelsOf(const StartPicture& picture) {
                                                           : picture.image.convertToFormat(QImage::Format_RGB32);
 }
 
-Header headerOf(const QImage& image, int menuHeight, const QByteArray& key) {
+Header headerFor(const QSize& devicePixels, qreal ratio, int menuHeight, const QByteArray& key) {
     Header h;
     h.version = kVersion;
-    h.width = quint32(image.width());
-    h.height = quint32(image.height());
+    h.width = quint32(devicePixels.width());
+    h.height = quint32(devicePixels.height());
     h.menuHeight = quint32(qMax(0, menuHeight));
-    h.ratioPermille = quint32(qRound(image.devicePixelRatio() * 1000));
+    h.ratioPermille = quint32(qRound(ratio * 1000));
     h.key = key;
     return h;
 }
+
+Header headerOf(const QImage& image, int menuHeight, const QByteArray& key) {
+    return headerFor(image.size(), image.devicePixelRatio(), menuHeight, key);
+}
+
+QSize devicePixelsOf(const QWidget& window, qreal ratio) { return (QSizeF(window.size()) * ratio).toSize(); }
+
+int menuHeightOf(FrmMain& window) { return window.menuBar()->isVisible() ? window.menuBar()->height() : 0; }
 
 class KeyHash {
 public:
@@ -155,7 +164,7 @@ QByteArray StartPictureKey(const Services& sv, const QString& titlePicture) {
     // What the title shows: its picture and the slots' captions. The gallery
     // flags and conf.asf (written again at every close) do not show on it.
     h.stamp(titlePicture);
-    for (int n = 1; n <= 3; ++n) h.content(QDir(sv.workDir).filePath(QStringLiteral("dat%1.asf").arg(n)));
+    for (int n = 1; n <= 3; ++n) h.content(SlotFileIn(sv.workDir, n));
     return h.result();
 }
 
@@ -235,17 +244,6 @@ Rows windowRows(FrmMain& window, qreal ratio) {
     };
 }
 
-Header windowHeader(FrmMain& window, qreal ratio, const QByteArray& key) {
-    Header h;
-    h.version = kVersion;
-    h.width = quint32(std::lround(window.width() * ratio));
-    h.height = quint32(std::lround(window.height() * ratio));
-    h.menuHeight = quint32(window.menuBar()->isVisible() ? window.menuBar()->height() : 0);
-    h.ratioPermille = quint32(qRound(ratio * 1000));
-    h.key = key;
-    return h;
-}
-
 } // namespace
 
 bool WriteStartPicture(const QString& path, const QByteArray& key, const StartPicture& picture) {
@@ -262,16 +260,16 @@ bool StartPictureKept(const QString& path, const QByteArray& key, const StartPic
 
 StartPicture DrawStartPicture(FrmMain& window) {
     const qreal ratio = window.devicePixelRatioF();
-    QImage image((QSizeF(window.size()) * ratio).toSize(), QImage::Format_RGB32);
+    QImage image(devicePixelsOf(window, ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     window.render(&image);
-    return {image, window.menuBar()->isVisible() ? window.menuBar()->height() : 0};
+    return {image, menuHeightOf(window)};
 }
 
 bool KeepWindowAsStartPicture(FrmMain& window, const QString& path, const QByteArray& key) {
     const qreal ratio = window.devicePixelRatioF();
-    const Header h = windowHeader(window, ratio, key);
+    const Header h = headerFor(devicePixelsOf(window, ratio), ratio, menuHeightOf(window), key);
     const Rows rows = windowRows(window, ratio);
     if (sameRows(path, h, rows)) return false;
     return writeRows(path, h, rows);
