@@ -2,6 +2,7 @@
 // scaled scene, full screen and the volume, on the real window and manual clock.
 #include "Harness.h"
 
+#include "cases/CaseBook.h"
 #include "comfort/Backlog.h"
 #include "comfort/Comforts.h"
 #include "comfort/GameView.h"
@@ -115,6 +116,7 @@ struct Inputs {
     std::function<void(Harness&, int)> spot;        // a place on the map, 0..5
     std::function<void(Harness&)> confirm;          // YES on the plan box
     std::function<void(Harness&, int)> answer;      // a riddle answer, 0..3
+    std::function<void(Harness&, int)> command;     // the deduction screen's bar, 0..4 from the top
 };
 
 void clickOn(Harness& h, QWidget* w) {
@@ -131,6 +133,10 @@ const Inputs kClicks{
     [](Harness& h, int i) { clickOn(h, h.f->imgSPOT[static_cast<size_t>(i)]); },
     [](Harness& h) { clickOn(h, h.f->comKAKUNINYES); },
     [](Harness& h, int i) { clickOn(h, h.f->lblANS[static_cast<size_t>(i)]); },
+    [](Harness& h, int i) {
+        GameImage* const bar[] = {h.f->comABOUT, h.f->comHINT, h.f->comNEXT, h.f->comSUIRI, h.f->comTALK};
+        clickOn(h, bar[i]);
+    },
 };
 
 const Inputs kKeys{
@@ -149,6 +155,7 @@ const Inputs kKeys{
     },
     [](Harness& h, int i) { key(h, Qt::Key_1 + i); },
     [](Harness& h) { key(h, Qt::Key_Y); },
+    [](Harness& h, int i) { key(h, Qt::Key_1 + i); },
     [](Harness& h, int i) { key(h, Qt::Key_1 + i); },
 };
 
@@ -190,6 +197,50 @@ QStringList play(Harness& h, const Inputs& in) {
     return states;
 }
 
+// The deduction screen of case 0 from the start: the briefing and the hints
+// opened and closed, the whole talk, another week by NEXT, and the riddle by
+// SUIRI, solved and confirmed; the state after every input.
+QStringList deduce(Harness& h, const Inputs& in) {
+    auto state = [&h] { return snapshot(h) + QStringLiteral(" | notebook %1").arg(shown(h.f->lblHINT)); };
+    QStringList states;
+    auto week = [&] {
+        for (int day = 0; day < 5; ++day) in.spot(h, day);
+        in.confirm(h);
+        h.clock.advance(17000);
+        in.advance(h, 0);
+        states << state();
+    };
+    in.start(h);
+    for (int n = 0; h.st().gMODE == Mode::Story && n < 400; ++n) {
+        in.advance(h, n);
+        h.clock.advance(1600);
+    }
+    week();
+    for (int command : {0, 0, 1, 1}) {
+        in.command(h, command);
+        states << state();
+    }
+    in.command(h, 4);
+    states << state();
+    for (int n = 0; h.st().gTALKING == 1 && n < 200; ++n) {
+        in.advance(h, n % 4);   // keys only: Return, Space, → and Page Down
+        states << state();
+    }
+    in.command(h, 2);
+    states << state();
+    week();
+    in.command(h, 3);
+    states << state();
+    const CaseData& c = *GameContent().cases.find(0);
+    for (const QList<int>& accepted : c.key) {
+        in.answer(h, accepted.first() - 1);
+        states << state();
+    }
+    in.answer(h, 0);   // the answers confirmed
+    states << state();
+    return states;
+}
+
 // Story clicks until n new lines have been shown; returns the lines in order.
 QStringList readLines(Harness& h, int n) {
     QStringList lines;
@@ -209,6 +260,7 @@ class TestComforts : public QObject {
     Q_OBJECT
 private slots:
     void keysPlayLikeClicks();
+    void deductionByKeysLikeClicks();
     void escapeHidesLikeRightClick();
     void endingByKeysLikeClicks();
     void markerFollowsWaits();
@@ -244,6 +296,18 @@ void TestComforts::keysPlayLikeClicks() {
     QVERIFY(shown(byClicks.f->picRIDDLE));
     QCOMPARE(keys.size(), clicks.size());
     for (int i = 0; i < clicks.size(); ++i) QCOMPARE(keys[i], clicks[i]);
+}
+
+void TestComforts::deductionByKeysLikeClicks() {
+    Harness byClicks;
+    byClicks.start();
+    Harness byKeys;
+    byKeys.start();
+    const QStringList clicks = deduce(byClicks, kClicks);
+    const QStringList keys = deduce(byKeys, kKeys);
+    QCOMPARE(byClicks.st().gMODE, qint16(Mode::EpilogueRight));
+    QVERIFY2(clicks.size() > 12, "the commands, the talk, a second week and the riddle were played");
+    QCOMPARE(keys, clicks);
 }
 
 void TestComforts::escapeHidesLikeRightClick() {

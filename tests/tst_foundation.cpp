@@ -9,7 +9,7 @@
 #include "scenario/ScriptRunner.h"
 #include "scenario/TitleCard.h"
 #include "shell/Loaders.h"
-#include "shell/Routing.h"
+#include "scenario/StoryScreen.h"
 #include "title/OpeningMenu.h"
 
 #include <QAction>

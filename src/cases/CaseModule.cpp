@@ -184,13 +184,13 @@ void CloseCase(FrmMain& f) {
     ShowWindowLayout(f);
     f.picRIDDLE->hide();
 
-    const bool royal = s.gCASE >= 7 && s.gCASE <= 9;
+    const bool royal = s.gCASE >= CaseIndex::FirstRoyal && s.gCASE <= CaseIndex::LastRoyal;
     if (!right && royal) {
-        s.gCASE = 13;
-        s.gMODE = 1;
+        s.gCASE = CaseIndex::WrongEnding;
+        s.gMODE = Mode::Story;
         s.gSTEP = 1;
         return;
     }
-    s.gMODE = right ? 5 : 6;
+    s.gMODE = right ? Mode::EpilogueRight : Mode::EpilogueWrong;
     s.gSTEP = 101;
 }

@@ -5,6 +5,8 @@
 #include "deduction/NotebookPage.h"
 #include "deduction/Riddle.h"
 #include "investigation/Map.h"
+#include "investigation/WeekRun.h"
+#include "scenario/StoryScreen.h"
 #include "platform/Widgets.h"
 #include "platform/Pictures.h"
 #include "shell/FrmMain.h"
@@ -142,3 +144,75 @@ void LoadDeductionPictures(FrmMain& f) {
     s.gPICNAME = QStringLiteral("1001");
     LoadDeductionLeftPortrait(f);
 }
+
+void DeductionClick(FrmMain& f) {
+    if (f.st.gTALKING == 1) {
+        TalkStep(f);
+    } else if (f.Click_Suiri->isEnabled()) {
+        Click_Suiri_Click(f);
+    }
+}
+
+void Click_Suiri_Click(FrmMain& f) {
+    if (f.st.gTALKING == 1) TalkStep(f);
+    else AcknowledgeWeek(f);
+}
+
+namespace {
+
+// The command bar from top to bottom, as keys 1 to 5 choose it.
+struct Command {
+    GameImage* FrmMain::*button;
+    void (*click)(FrmMain&);
+};
+constexpr Command kCommandBar[] = {
+    {&FrmMain::comABOUT, comABOUT_Click}, {&FrmMain::comHINT, comHINT_Click}, {&FrmMain::comNEXT, comNEXT_Click},
+    {&FrmMain::comSUIRI, comSUIRI_Click}, {&FrmMain::comTALK, comTALK_Click},
+};
+
+} // namespace
+
+DeductionScreen::DeductionScreen(FrmMain& f) : f_(f) {
+    auto go = [&f] { DeductionClick(f); };
+    QObject::connect(f.lblMAIN[1], &GameLabel::clicked, &f, go);
+    QObject::connect(f.imgMSSG[1], &GameImage::clicked, &f, go);
+    QObject::connect(f.imgLEFT[1], &GameImage::clicked, &f, go);
+    QObject::connect(f.imgRIGHT[1], &GameImage::clicked, &f, go);
+    QObject::connect(f.imgMAIN[1], &GameImage::mouseDown, &f, [go](Qt::MouseButton b) {
+        if (b == Qt::LeftButton) go();
+    });
+    auto hideOnRight = [&f](Qt::MouseButton b) {
+        if (b == Qt::RightButton) HideMessageWindow(f);
+    };
+    QObject::connect(f.lblMAIN[1], &GameLabel::mouseDown, &f, hideOnRight);
+    QObject::connect(f.imgMSSG[1], &GameImage::mouseDown, &f, hideOnRight);
+    QObject::connect(f.picSUIRI, &GamePanel::clicked, &f, go);
+    QObject::connect(f.lblHINT, &GameLabel::clicked, &f, go);
+    QObject::connect(f.lblHINTA, &GameLabel::clicked, &f, go);
+    QObject::connect(f.Click_Suiri, &GameImage::clicked, &f, [&f] {
+        if (f.Click_Suiri->isEnabled()) Click_Suiri_Click(f);
+    });
+    for (const Command& c : kCommandBar)
+        QObject::connect(f.*c.button, &GameImage::clicked, &f, [&f, click = c.click] { click(f); });
+}
+
+QWidget* DeductionScreen::panel() const { return f_.picSUIRI; }
+void DeductionScreen::advance() { DeductionClick(f_); }
+void DeductionScreen::escape() { HideMessageWindow(f_); }
+
+bool DeductionScreen::choose(int n) {
+    if (n < 1 || n > int(std::size(kCommandBar))) return false;
+    const Command& c = kCommandBar[n - 1];
+    if (!shown(f_.*c.button)) return false;
+    c.click(f_);
+    return true;
+}
+
+std::optional<QPointF> DeductionScreen::waitPlace() const {
+    const GameState& s = f_.st;
+    const bool week = f_.Click_Suiri->isEnabled() && s.gRESULTSHOWN == 0;
+    if ((s.gTALKING == 1 || week) && shown(f_.imgMSSG[1])) return MarkerCorner(f_.scene, f_.imgMSSG[1]);
+    return std::nullopt;
+}
+
+const GameLabel* DeductionScreen::autoLine() const { return f_.st.gTALKING == 1 ? f_.lblMAIN[1] : nullptr; }

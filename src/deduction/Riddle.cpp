@@ -49,3 +49,19 @@ void lblANS_Click(FrmMain& f, int index) {
     s.gQUESTION += 1;
     ShowQuestion(f);
 }
+
+RiddleScreen::RiddleScreen(FrmMain& f) : f_(f) {
+    for (int i = 0; i < 4; ++i) {
+        QObject::connect(f.lblANS[i], &GameLabel::clicked, &f, [&f, i] { lblANS_Click(f, i); });
+        QObject::connect(f.lblANS[i], &GameLabel::mouseMoved, &f, [&f, i] { lblANS_MouseMove(f, i); });
+    }
+    QObject::connect(f.lblBASE, &GameLabel::mouseMoved, &f, [&f] { lblBASE_MouseMove(f); });
+}
+
+QWidget* RiddleScreen::panel() const { return f_.picRIDDLE; }
+
+bool RiddleScreen::choose(int n) {
+    if (n < 1 || n > 4 || !shown(f_.lblANS[static_cast<size_t>(n - 1)])) return false;
+    lblANS_Click(f_, n - 1);
+    return true;
+}

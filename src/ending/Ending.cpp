@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kSeriesA = 14;
-constexpr int kSeriesB = 15;
+constexpr int kSeriesA = CaseIndex::SlidesA;
+constexpr int kSeriesB = CaseIndex::SlidesB;
 constexpr int kSlides = 7;
 constexpr int kLastSlideEntry = 7;   // gallery entry of the last slide of series B
 
@@ -68,4 +68,17 @@ void timENDING_Timer(FrmMain& f) {
 
 void picEND_Click(FrmMain& f) {
     if (f.st.gENDSTEP == kSlides + 1) ReturnToTitle(f, TitleReturn::AfterEnding);
+}
+
+EndingScreen::EndingScreen(FrmMain& f) : f_(f) {
+    QObject::connect(f.picEND, &GamePanel::clicked, &f, [&f] { picEND_Click(f); });
+    f.timENDING->onTick = [&f] { timENDING_Timer(f); };
+}
+
+QWidget* EndingScreen::panel() const { return f_.picEND; }
+void EndingScreen::advance() { picEND_Click(f_); }
+
+std::optional<QPointF> EndingScreen::waitPlace() const {
+    if (f_.st.gENDSTEP == kSlides + 1) return QPointF(770, 570);
+    return std::nullopt;
 }

@@ -80,3 +80,15 @@ void CloseGallery(FrmMain& f) {
     f.setMenuEnabled(f.menuLOAD, true);
     f.setMenuEnabled(f.menuTITLE, false);
 }
+
+GalleryScreen::GalleryScreen(FrmMain& f) : f_(f) {
+    QObject::connect(f.picOMAKE, &GamePanel::clicked, &f, [&f] { GalleryClick(f); });
+    QObject::connect(f.lblOMAKE, &GameLabel::clicked, &f, [&f] { GalleryClick(f); });
+    auto down = [&f](Qt::MouseButton b) { GalleryMouseDown(f, b == Qt::RightButton ? 2 : 1); };
+    QObject::connect(f.picOMAKE, &GamePanel::mouseDown, &f, down);
+    QObject::connect(f.lblOMAKE, &GameLabel::mouseDown, &f, down);
+}
+
+QWidget* GalleryScreen::panel() const { return f_.picOMAKE; }
+void GalleryScreen::advance() { GalleryClick(f_); }
+void GalleryScreen::escape() { GalleryMouseDown(f_, 2); }

@@ -4,6 +4,7 @@
 
 #include "cases/CaseModule.h"
 #include "deduction/Deduction.h"
+#include "platform/Clock.h"
 #include "platform/Widgets.h"
 #include "shell/Content.h"
 #include "shell/FrmMain.h"
@@ -139,3 +140,44 @@ void comKAKUNINNO_Click(FrmMain& f) {
 void comKAKUNINYES_MouseMove(FrmMain& f) { LoadInto(f, f.picKAKUNIN, f.partsFile(QStringLiteral("but031.asf"))); }
 void comKAKUNINNO_MouseMove(FrmMain& f) { LoadInto(f, f.picKAKUNIN, f.partsFile(QStringLiteral("but032.asf"))); }
 void Image1_MouseMove(FrmMain& f) { LoadInto(f, f.picKAKUNIN, f.partsFile(QStringLiteral("but030.asf"))); }
+
+MapScreen::MapScreen(FrmMain& f) : f_(f) {
+    for (int i = 0; i < 6; ++i)
+        QObject::connect(f.imgSPOT[i], &GameImage::clicked, &f, [&f, i] { imgSPOT_Click(f, i); });
+    QObject::connect(f.comKAKUNINYES, &GameImage::clicked, &f, [&f] { comKAKUNINYES_Click(f); });
+    QObject::connect(f.comKAKUNINNO, &GameImage::clicked, &f, [&f] { comKAKUNINNO_Click(f); });
+    QObject::connect(f.comKAKUNINYES, &GameImage::mouseMoved, &f, [&f] { comKAKUNINYES_MouseMove(f); });
+    QObject::connect(f.comKAKUNINNO, &GameImage::mouseMoved, &f, [&f] { comKAKUNINNO_MouseMove(f); });
+    QObject::connect(f.Image1, &GameImage::mouseMoved, &f, [&f] { Image1_MouseMove(f); });
+    // The confirmed week plays on its five strip timers.
+    for (int k = 1; k <= 5; ++k) f.tim[k]->onTick = [&f, k] { StripTimer(f, k); };
+}
+
+QWidget* MapScreen::panel() const { return f_.picTYOUSA; }
+bool MapScreen::planBoxUp() const { return shown(f_.picKAKUNIN); }
+
+void MapScreen::escape() {
+    if (planBoxUp()) comKAKUNINNO_Click(f_);
+}
+
+bool MapScreen::choose(int n) {
+    if (n < 1 || n > 6) return false;
+    imgSPOT_Click(f_, n - 1);
+    return true;
+}
+
+bool MapScreen::key(int key) {
+    if (!planBoxUp()) return false;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Y:
+        comKAKUNINYES_Click(f_);
+        return true;
+    case Qt::Key_N:
+        comKAKUNINNO_Click(f_);
+        return true;
+    default:
+        return false;
+    }
+}

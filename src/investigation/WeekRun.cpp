@@ -58,7 +58,7 @@ void comKAKUNINYES_Click(FrmMain& f) {
 
     LoadDeductionPictures(f);
 
-    s.gMODE = 3;
+    s.gMODE = Mode::Deduction;
     s.gWEEKNO += 1;
 
     if (HasCaseModule(s.gCASE)) {

@@ -53,13 +53,13 @@ bool LoadSlot(FrmMain& f, int n) {
     GameState& s = f.st;
     ResetCaseState(f);
     slot.record.toState(s);
-    if (s.gMODE == 2) {
+    if (s.gMODE == Mode::Map) {
         EnterInvestigationMap(f);
         s.gBGMNO = 4;
         StopMusic(f);
         StartMusic(f);
     }
-    if (s.gMODE == 3) {
+    if (s.gMODE == Mode::Deduction) {
         EnterDeductionScreen(f);
         RestoreDeductionScreen(f);
     }

@@ -19,7 +19,7 @@ void handOverToMap(FrmMain& f) {
     GameState& s = f.st;
     f.lblMAIN[0]->setCaption(QString());
     s.gSTEP = 1;
-    s.gMODE = 2;
+    s.gMODE = Mode::Map;
     ResetCaseState(f);
     EnterInvestigationMap(f);
     f.winOPEN->hide();
@@ -63,14 +63,14 @@ void apply(FrmMain& f, const Action& a) {
     case Op::ToMap: handOverToMap(f); break;
     case Op::Episode:
         s.gSTEP = 1;
-        s.gMODE = 1;
+        s.gMODE = Mode::Story;
         s.gCASE = a.n;
         s.gEPISODE += 1;
         break;
     case Op::EndPanel: f.picEND->move(0, 0); break;
     case Op::ToSlides:
         s.gSTEP = 1;
-        s.gMODE = 2;
+        s.gMODE = Mode::Map;
         s.gENDSTEP = 2;
         break;
     }

@@ -56,6 +56,7 @@ FrmMain::FrmMain(Services& services, const Content& content) : sv(services), ct(
     createGallery();
     createDeveloperControls();
     createTimers();
+    createScreens();
     bindEvents();
 
     // Puts the scene into its scaling view and sizes the window.
@@ -88,20 +89,22 @@ void FrmMain::closeEvent(QCloseEvent* e) {
 }
 
 void FrmMain::createMenuBar() {
+    // Mnemonics on the bar; the slot items keep the captions the slots give them.
     QMenuBar* bar = menuBar();
-    menuSV = bar->addAction(QStringLiteral("終了"));
-    menuCOFIG = bar->addMenu(QStringLiteral("環境設定"));
-    menuBGM = menuCOFIG->addAction(QStringLiteral("ＢＧＭ"));
+    menuSV = bar->addAction(QStringLiteral("終了(&Q)"));
+    menuSV->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    menuCOFIG = bar->addMenu(QStringLiteral("環境設定(&C)"));
+    menuBGM = menuCOFIG->addAction(QStringLiteral("ＢＧＭ(&M)"));
     menuBGM->setCheckable(true);
     menuBGM->setChecked(true);
-    menuSAVE = bar->addMenu(QStringLiteral("保存"));
-    menuLOAD = bar->addMenu(QStringLiteral("読み込み"));
+    menuSAVE = bar->addMenu(QStringLiteral("保存(&S)"));
+    menuLOAD = bar->addMenu(QStringLiteral("読み込み(&L)"));
     static const char* const kSlotNames[] = {"", "データ１", "データ２", "データ３"};
     for (int n = 1; n <= 3; ++n) {
         menuSAV[n] = menuSAVE->addAction(QString::fromUtf8(kSlotNames[n]));
         menuLOADn[n] = menuLOAD->addAction(QString::fromUtf8(kSlotNames[n]));
     }
-    menuTITLE = bar->addAction(QStringLiteral("タイトルに戻る"));
+    menuTITLE = bar->addAction(QStringLiteral("タイトルに戻る(&T)"));
 }
 
 // Created bottom first, so that the panels stack with picOMAKE on top.

@@ -1,13 +1,17 @@
 #pragma once
 // The game's one window. It owns the game state, every control under the name
-// the rest of the program uses, the timers and the menu bar. Behaviour lives in
-// the subsystem folders as procedures that take the window.
+// the rest of the program uses, the timers and the menu bar, and stacks the
+// screens. Behaviour lives in the subsystem folders: each screen binds its own
+// controls and says what the keys mean on it; the rest are procedures that
+// take the window.
 #include "GameState.h"
+#include "Screen.h"
 #include "Services.h"
 
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -139,6 +143,9 @@ public:
     bool menuEnabled(QMenu* menu) const;
     bool menuEnabled(QAction* action) const;
 
+    // The screens, topmost first: keys and the wheel go to the one on top.
+    InputRouter router;
+
     // Keys, wheel, backlog, skip and auto, scaling and volume (comfort/).
     Comforts* comforts = nullptr;
 
@@ -161,5 +168,8 @@ private:
     void createDeveloperControls();
     void createTimers();
     void createMenuBar();
+    void createScreens();
     void bindEvents();
+
+    std::vector<std::unique_ptr<Screen>> screens_;
 };

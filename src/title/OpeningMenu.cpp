@@ -12,7 +12,7 @@
 #include "scenario/TitleCard.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
-#include "shell/Routing.h"
+#include "scenario/StoryScreen.h"
 
 #include <QAction>
 #include <QDir>
@@ -156,4 +156,52 @@ void ReturnToTitle(FrmMain& f, TitleReturn how) {
     if (fromMenu) LoadRandomTitlePicture(f);
     else LoadInto(f, f.picOP, f.partsFile(QStringLiteral("ttl01.asf")));
     LoadInto(f, f.imgMSSG[0], f.dataPicture(QStringLiteral("8006")));
+}
+
+TitleScreen::TitleScreen(FrmMain& f, std::function<void()> openGallery)
+    : f_(f), openGallery_(std::move(openGallery)) {
+    QObject::connect(f.comSTART, &GameLabel::clicked, &f, [&f] { comSTART_Click(f); });
+    QObject::connect(f.comLOAD, &GameLabel::clicked, &f, [&f] { comLOAD_Click(f); });
+    QObject::connect(f.comLOAD2, &GameLabel::clicked, &f, [&f] { comLOAD2_Click(f); });
+    QObject::connect(f.comLOAD3, &GameLabel::clicked, &f, [&f] { comLOAD3_Click(f); });
+    QObject::connect(f.comOMAKE, &GameLabel::clicked, &f, [this] { openGallery_(); });
+    QObject::connect(f.comSYOKIKA, &GameLabel::clicked, &f, [&f] { comSYOKIKA_Click(f); });
+    for (GameLabel* entry : {f.comLOAD, f.comLOAD2, f.comLOAD3, f.comSTART, f.comOMAKE, f.comSYOKIKA})
+        QObject::connect(entry, &GameLabel::mouseMoved, &f, [&f, entry] { HighlightTitleEntry(f, entry); });
+    QObject::connect(f.imgTTLcover, &GameImage::mouseMoved, &f, [&f] { imgTTLcover_MouseMove(f); });
+}
+
+QWidget* TitleScreen::panel() const { return f_.picOP; }
+
+bool TitleScreen::key(int key) {
+    switch (key) {
+    case Qt::Key_Up: step(-1); return true;
+    case Qt::Key_Down: step(1); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: take(); return true;
+    default: return false;
+    }
+}
+
+// Up and Down move the highlight the pointer would give.
+void TitleScreen::step(int by) {
+    const std::array<GameLabel*, 6> entries{f_.comLOAD, f_.comLOAD2, f_.comLOAD3, f_.comSTART, f_.comOMAKE, f_.comSYOKIKA};
+    const int n = int(entries.size());
+    choice_ = choice_ < 0 ? (by > 0 ? 0 : n - 1) : (choice_ + by + n) % n;
+    HighlightTitleEntry(f_, entries[static_cast<size_t>(choice_)]);
+}
+
+void TitleScreen::take() {
+    const int choice = choice_;
+    choice_ = -1;
+    switch (choice) {
+    case 0: comLOAD_Click(f_); break;
+    case 1: comLOAD2_Click(f_); break;
+    case 2: comLOAD3_Click(f_); break;
+    case 3: comSTART_Click(f_); break;
+    case 4: openGallery_(); break;
+    case 5: comSYOKIKA_Click(f_); break;
+    default: choice_ = choice; break;
+    }
 }

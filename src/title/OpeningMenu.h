@@ -1,6 +1,9 @@
 #pragma once
 // The title screen: its entries, the slot captions and the way back to it.
+#include "shell/Screen.h"
+
 #include <QString>
+#include <functional>
 
 class FrmMain;
 class GameLabel;
@@ -25,3 +28,19 @@ QString StartTitlePictureFile(const Services& sv);
 // LoadRandomTitlePicture will choose, and the message frame), beside the
 // creation of the window.
 void PrefetchStartPictures(const Services& sv);
+
+// The title screen: a click on an entry, or ↑ / ↓ to choose one and Return or
+// Space to take it. The gallery entry opens what the window hands in.
+class TitleScreen final : public Screen {
+public:
+    TitleScreen(FrmMain& f, std::function<void()> openGallery);
+    QWidget* panel() const override;
+    bool key(int key) override;
+
+private:
+    void step(int by);
+    void take();
+    FrmMain& f_;
+    std::function<void()> openGallery_;
+    int choice_ = -1;   // entry chosen by keys, top to bottom; -1 none yet
+};

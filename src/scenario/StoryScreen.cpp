@@ -1,0 +1,98 @@
+#include "StoryScreen.h"
+
+#include "ScriptRunner.h"
+#include "StoryLibrary.h"
+#include "ending/Ending.h"
+#include "platform/Clock.h"
+#include "platform/Widgets.h"
+#include "shell/FrmMain.h"
+
+namespace {
+
+bool storyMode(int mode) { return mode == Mode::Story || mode == Mode::EpilogueRight || mode == Mode::EpilogueWrong; }
+
+bool endingSlidesNext(const GameState& s) {
+    return s.gCASE >= CaseIndex::FirstEnding && s.gCASE <= CaseIndex::LastEnding && s.gMODE == Mode::Map;
+}
+
+} // namespace
+
+void ScriptDispatcher(FrmMain& f) {
+    GameState& s = f.st;
+    if (s.gCLICKLOCK == ClickLock::Shut) return;
+    // A click while the message window is hidden only brings it back, from step 43 on.
+    if (s.gSTEP >= 43 && !shown(f.imgMSSG[0])) {
+        f.imgMSSG[0]->show();
+        f.lblMAIN[0]->show();
+        return;
+    }
+    if (endingSlidesNext(s)) {
+        StartEndingSlides(f, s.gCASE);
+        return;
+    }
+    if (const Script* script = SelectScript(f)) RunScriptStep(f, *script);
+}
+
+bool StoryWouldGoOn(const FrmMain& f) {
+    const GameState& s = f.st;
+    if (s.gCLICKLOCK == ClickLock::Shut) return false;
+    if (endingSlidesNext(s)) return true;
+    const Script* script = SelectScript(f);
+    return script && script->step(s.gSTEP);
+}
+
+void HideMessageWindow(FrmMain& f) {
+    if (shown(f.imgRIGHT[0])) return;
+    f.imgMSSG[0]->hide();
+    f.lblMAIN[0]->hide();
+}
+
+void timWAIT_Timer(FrmMain& f) {
+    GameState& s = f.st;
+    if (s.gCLICKLOCK == ClickLock::Open) {
+        s.gCLICKLOCK = ClickLock::Shut;
+    } else if (s.gCLICKLOCK == ClickLock::Shut) {
+        s.gCLICKLOCK = ClickLock::Open;
+        f.timWAIT->setEnabled(false);
+    }
+}
+
+StoryScreen::StoryScreen(FrmMain& f) : f_(f) {
+    auto go = [&f] { ScriptDispatcher(f); };
+    QObject::connect(f.winOPEN, &GamePanel::clicked, &f, go);
+    QObject::connect(f.ClickMAP, &GameImage::clicked, &f, go);
+    QObject::connect(f.lblMAIN[0], &GameLabel::clicked, &f, go);
+    QObject::connect(f.imgMSSG[0], &GameImage::clicked, &f, go);
+    QObject::connect(f.imgLEFT[0], &GameImage::clicked, &f, go);
+    QObject::connect(f.imgRIGHT[0], &GameImage::clicked, &f, go);
+    QObject::connect(f.imgMAIN[0], &GameImage::mouseDown, &f, [go](Qt::MouseButton b) {
+        if (b == Qt::LeftButton) go();
+    });
+    auto hideOnRight = [&f](Qt::MouseButton b) {
+        if (b == Qt::RightButton) HideMessageWindow(f);
+    };
+    QObject::connect(f.lblMAIN[0], &GameLabel::mouseDown, &f, hideOnRight);
+    QObject::connect(f.imgMSSG[0], &GameImage::mouseDown, &f, hideOnRight);
+    f.timWAIT->onTick = [&f] { timWAIT_Timer(f); };
+}
+
+QWidget* StoryScreen::panel() const { return f_.winOPEN; }
+void StoryScreen::advance() { ScriptDispatcher(f_); }
+void StoryScreen::escape() { HideMessageWindow(f_); }
+
+std::optional<QPointF> StoryScreen::waitPlace() const {
+    if (StoryWouldGoOn(f_) && shown(f_.imgMSSG[0]) && shown(f_.lblMAIN[0])) return MarkerCorner(f_.scene, f_.imgMSSG[0]);
+    return std::nullopt;
+}
+
+const GameLabel* StoryScreen::autoLine() const {
+    if (storyMode(f_.st.gMODE) && StoryWouldGoOn(f_) && shown(f_.imgMSSG[0])) return f_.lblMAIN[0];
+    return nullptr;
+}
+
+std::optional<Screen::StoryStep> StoryScreen::skipStep() const {
+    if (!storyMode(f_.st.gMODE) || !StoryWouldGoOn(f_)) return std::nullopt;
+    const Script* script = SelectScript(f_);
+    if (!script) return std::nullopt;
+    return StoryStep{script->name, f_.st.gSTEP};
+}
