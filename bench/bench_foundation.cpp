@@ -12,7 +12,8 @@
 #include "comfort/GameView.h"
 #include "platform/Widgets.h"
 #include "shell/Fonts.h"
-#include "shell/Startup.h"
+#include "window/GameWindow.h"
+#include "window/Startup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,7 +100,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir workDir;
     makeProgramFolder(appDir.path(), workDir.path());
     Services services{clock, dialogs, sound, random, appDir.path(), workDir.path()};
-    FrmMain window(services, content);
+    GameWindow window(services, content);
     FirstPaint firstPaint;
     window.picOP->installEventFilter(&firstPaint);
     Form_Load(window);

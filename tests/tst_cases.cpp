@@ -3,7 +3,7 @@
 #include "Harness.h"
 
 #include "cases/CaseModule.h"
-#include "cases/RiddleBlanks.h"
+#include "content/RiddleBlanks.h"
 #include "deduction/Riddle.h"
 #include "investigation/Map.h"
 #include "platform/Widgets.h"

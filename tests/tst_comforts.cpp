@@ -2,7 +2,7 @@
 // scaled scene, full screen and the volume, on the real window and manual clock.
 #include "Harness.h"
 
-#include "cases/CaseBook.h"
+#include "content/CaseBook.h"
 #include "comfort/Backlog.h"
 #include "comfort/Comforts.h"
 #include "comfort/GameView.h"

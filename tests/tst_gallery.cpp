@@ -6,7 +6,7 @@
 #include "ending/GalleryEntries.h"
 #include "persistence/Progress.h"
 #include "platform/Widgets.h"
-#include "shell/DevControls.h"
+#include "window/DevControls.h"
 
 #include <QAction>
 #include <QDir>

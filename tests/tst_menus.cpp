@@ -2,7 +2,7 @@
 // title, closing the window and the settings file; the developer buttons.
 #include "Harness.h"
 
-#include "cases/CaseBook.h"
+#include "content/CaseBook.h"
 
 #include "deduction/Deduction.h"
 #include "deduction/Riddle.h"
@@ -11,6 +11,7 @@
 #include "investigation/Map.h"
 #include "investigation/WeekRun.h"
 #include "persistence/Saves.h"
+#include "title/SlotCommands.h"
 #include "platform/Widgets.h"
 #include "shell/Loaders.h"
 #include "title/MenuBar.h"

@@ -2,10 +2,11 @@
 // screen, slot files that cannot be read or written, and the data reset.
 #include "Harness.h"
 
-#include "cases/CaseBook.h"
+#include "content/CaseBook.h"
 
 #include "persistence/Progress.h"
 #include "persistence/Saves.h"
+#include "title/SlotCommands.h"
 #include "platform/Widgets.h"
 #include "title/MenuBar.h"
 #include "title/OpeningMenu.h"

@@ -5,7 +5,7 @@
 #include "Harness.h"
 
 #include "platform/Widgets.h"
-#include "scenario/StoryLibrary.h"
+#include "content/StoryLibrary.h"
 
 #include <QDir>
 #include <QFile>

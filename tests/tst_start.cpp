@@ -9,7 +9,8 @@
 #include "launch/StartPicture.h"
 #include "platform/FirstFrame.h"
 #include "platform/Widgets.h"
-#include "shell/Startup.h"
+#include "window/GameWindow.h"
+#include "window/Startup.h"
 #include "title/OpeningMenu.h"
 
 #include <QFile>
@@ -162,7 +163,7 @@ void TestStart::coveredStartBecomesTheLiveTitle() {
 
     Harness h;
     HoldFontWork();
-    h.f = std::make_unique<FrmMain>(*h.services, GameContent());
+    h.f = std::make_unique<GameWindow>(*h.services, GameContent());
     QVERIFY(FontWorkHeld());
     // Chosen faces wait: the label asks for its face by name only.
     QCOMPARE(h.f->lblTTL01->font().families(), QStringList{QStringLiteral("VoskLchrFont15x")});
@@ -271,7 +272,7 @@ void TestStart::nextStartPictureDrawnAtClose() {
                   h.services->userSettings};
     const StartPicture kept = ReadStartPicture(path, StartPictureKey(next, StartTitlePictureFile(next)));
     QVERIFY(!kept.isNull());
-    FrmMain live(next, GameContent());
+    GameWindow live(next, GameContent());
     Form_Load(live);
     live.show();
     QVERIFY(QTest::qWaitForWindowExposed(&live));

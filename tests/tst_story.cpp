@@ -4,7 +4,7 @@
 // in a step whose card covers it.
 #include "Harness.h"
 
-#include "scenario/StoryLibrary.h"
+#include "content/StoryLibrary.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 // without a module (6, 11 and above) make every procedure do nothing.
 #include "CaseModule.h"
 
-#include "RiddleBlanks.h"
+#include "content/RiddleBlanks.h"
 #include "platform/Widgets.h"
-#include "shell/Content.h"
+#include "content/Content.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
 

@@ -13,6 +13,11 @@ void comTALK_Click(FrmMain& f);
 void comSUIRI_Click(FrmMain& f);
 void comABOUT_Click(FrmMain& f);
 void comHINT_Click(FrmMain& f);
+// The first click after the week's playback: strips away, command bar in.
+void AcknowledgeWeek(FrmMain& f);
+// The screen as a loaded slot of the deduction phase shows it: results
+// acknowledged, the command bar up.
+void RestoreDeductionScreen(FrmMain& f);
 // Clicks on index 1 of the shared controls and on the deduction background.
 void DeductionClick(FrmMain& f);
 // The continue switch: the talk's next line, or the week's acknowledgement.

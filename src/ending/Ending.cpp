@@ -6,7 +6,6 @@
 #include "platform/Widgets.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
-#include "title/OpeningMenu.h"
 
 // Two series of seven slides: A after the endings of cases 12 and 13
 // (parts/ed01.asf .. ed07.asf, track 2), B after the ending of case 11
@@ -67,7 +66,7 @@ void timENDING_Timer(FrmMain& f) {
 }
 
 void picEND_Click(FrmMain& f) {
-    if (f.st.gENDSTEP == kSlides + 1) ReturnToTitle(f, TitleReturn::AfterEnding);
+    if (f.st.gENDSTEP == kSlides + 1) f.ways.toTitleAfterEnding();
 }
 
 EndingScreen::EndingScreen(FrmMain& f) : f_(f) {

@@ -114,16 +114,3 @@ void StripTimer(FrmMain& f, int k) {
     if (s.gHINTHIT[k] == QLatin1String("yes")) f.lblMAIN[1]->setCaption(f.text("week.found"));
     else if (s.gHINTHIT[k] == QLatin1String("no")) f.lblMAIN[1]->setCaption(f.text("week.nothing"));
 }
-
-void AcknowledgeWeek(FrmMain& f) {
-    GameState& s = f.st;
-    if (s.gRESULTSHOWN != 0) return;
-    for (int k = 1; k <= 5; ++k) f.ani[k]->hide();
-    SelectTrack(f, 7);
-    s.gRESULTSHOWN += 1;
-    f.Click_Suiri->setEnabled(false);
-    for (GameImage* command : {f.comTALK, f.comABOUT, f.comNEXT, f.comHINT, f.comSUIRI}) command->show();
-    const int n = s.gHINTCOUNT - s.gHINTCOUNTPREV;
-    if (n == 0) f.lblMAIN[1]->setCaption(f.text("week.nothingNew"));
-    else f.lblMAIN[1]->setCaption(QStringLiteral("調査の結果 ") + QString::number(n) + f.text("week.resultEnding"));
-}

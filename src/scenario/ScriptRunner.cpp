@@ -1,13 +1,13 @@
 #include "ScriptRunner.h"
 
-#include "StoryLibrary.h"
+#include "content/StoryLibrary.h"
 #include "TitleCard.h"
 #include "audio/Music.h"
 #include "investigation/Map.h"
 #include "persistence/Progress.h"
 #include "platform/Pictures.h"
 #include "platform/Widgets.h"
-#include "shell/Content.h"
+#include "content/Content.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
 
@@ -131,10 +131,4 @@ const Script* SelectScript(const FrmMain& f) {
     }
 }
 
-void ResetCaseState(FrmMain& f) {
-    GameState& s = f.st;
-    s.gHINTCOUNT = 0;
-    s.gHINTFLAG.fill(0);
-    for (QString& t : s.gHINTTEXT) t.clear();
-    s.gVISIT.fill(0);
-}
+void ResetCaseState(FrmMain& f) { ClearCaseState(f.st); }

@@ -1,11 +1,12 @@
 #include "StoryScreen.h"
 
 #include "ScriptRunner.h"
-#include "StoryLibrary.h"
+#include "content/StoryLibrary.h"
 #include "ending/Ending.h"
 #include "platform/Clock.h"
 #include "platform/Widgets.h"
 #include "shell/FrmMain.h"
+#include "shell/Loaders.h"
 
 namespace {
 
@@ -41,12 +42,6 @@ bool StoryWouldGoOn(const FrmMain& f) {
     return script && script->step(s.gSTEP);
 }
 
-void HideMessageWindow(FrmMain& f) {
-    if (shown(f.imgRIGHT[0])) return;
-    f.imgMSSG[0]->hide();
-    f.lblMAIN[0]->hide();
-}
-
 void timWAIT_Timer(FrmMain& f) {
     GameState& s = f.st;
     if (s.gCLICKLOCK == ClickLock::Open) {
@@ -57,7 +52,25 @@ void timWAIT_Timer(FrmMain& f) {
     }
 }
 
+namespace {
+
+// The story window's controls, bottom first: main picture, portraits, click
+// area, frame, text.
+void createStoryWindow(FrmMain& f) {
+    f.imgMAIN[0] = NewImage(f.winOPEN, 24, 16, 591, 384, true);
+    f.imgRIGHT[0] = NewImage(f.winOPEN, 40, 448, 111, 131);
+    f.imgLEFT[0] = NewImage(f.winOPEN, 648, 448, 111, 131);
+    f.ClickMAP = NewImage(f.winOPEN, 632, 8, 177, 209);
+    f.imgMSSG[0] = NewImage(f.winOPEN, 176, 448, 441, 120);
+    f.lblMAIN[0] = NewLabel(f.winOPEN, 192, 472, 409, 81);
+    f.lblMAIN[0]->setFontFace(QStringLiteral("VoskLchrFont15x"), 12);
+    f.lblMAIN[0]->setCaption(QStringLiteral("男：「先生のおかげで息子の居場所がわかりましたよ。」"));
+}
+
+} // namespace
+
 StoryScreen::StoryScreen(FrmMain& f) : f_(f) {
+    createStoryWindow(f);
     auto go = [&f] { ScriptDispatcher(f); };
     QObject::connect(f.winOPEN, &GamePanel::clicked, &f, go);
     QObject::connect(f.ClickMAP, &GameImage::clicked, &f, go);

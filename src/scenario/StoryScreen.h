@@ -1,12 +1,12 @@
 #pragma once
 // The story window: every story click reaches the script dispatcher, a right
-// click hides the message window, and the cards' click lock opens again here.
+// click hides the message window (shell/Loaders.h), and the cards' click lock
+// opens again here.
 #include "shell/Screen.h"
 
 class FrmMain;
 
 void ScriptDispatcher(FrmMain& f);
-void HideMessageWindow(FrmMain& f);
 void timWAIT_Timer(FrmMain& f);
 // True when a story click would run a step (or start the ending slides).
 bool StoryWouldGoOn(const FrmMain& f);

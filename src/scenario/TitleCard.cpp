@@ -4,7 +4,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Widgets.h"
-#include "shell/Content.h"
+#include "content/Content.h"
 #include "shell/FrmMain.h"
 
 void BuildTitleText(FrmMain& f) {
@@ -40,7 +40,19 @@ void ReleaseCardLock(FrmMain& f) {
     f.st.gCLICKLOCK = ClickLock::Open;
 }
 
+namespace {
+
+void createTitleCard(FrmMain& f) {
+    f.lblTITLE = NewLabel(f.picTITLE, 232, 208, 313, 145);
+    f.lblTITLE->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    f.lblTITLE->setFontFace(QStringLiteral("VoskLchrF11"), 20.25);
+    f.lblTITLE->setCaption(QStringLiteral("このラベルが一番上です"));
+}
+
+} // namespace
+
 CardScreen::CardScreen(FrmMain& f) : f_(f) {
+    createTitleCard(f);
     QObject::connect(f.picTITLE, &GamePanel::clicked, &f, [&f] { ScriptDispatcher(f); });
     QObject::connect(f.lblTITLE, &GameLabel::clicked, &f, [&f] { ScriptDispatcher(f); });
 }

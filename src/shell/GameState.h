@@ -83,6 +83,15 @@ struct GameState {
     std::array<QString, 6> gHINTHIT;     // 1..5, "yes" or "no"
 };
 
+// Clears the case's hints and visits before its first week, and before a slot
+// is loaded.
+inline void ClearCaseState(GameState& s) {
+    s.gHINTCOUNT = 0;
+    s.gHINTFLAG.fill(0);
+    for (QString& t : s.gHINTTEXT) t.clear();
+    s.gVISIT.fill(0);
+}
+
 // The values a new window and every return to the title start from. Hints and
 // visits are left as they are.
 inline void SetStartState(GameState& s) {

@@ -46,3 +46,9 @@ void ShowFullScreenLayout(FrmMain& f) {
     f.imgRIGHT[0]->hide();
     f.imgLEFT[0]->hide();
 }
+
+void HideMessageWindow(FrmMain& f) {
+    if (shown(f.imgRIGHT[0])) return;
+    f.imgMSSG[0]->hide();
+    f.lblMAIN[0]->hide();
+}

@@ -17,3 +17,6 @@ void LoadDeductionLeftPortrait(FrmMain& f);
 
 void ShowWindowLayout(FrmMain& f);
 void ShowFullScreenLayout(FrmMain& f);
+// A right click on the message: hides the message window of the story, but
+// only while its portrait is hidden, as in a full-screen layout.
+void HideMessageWindow(FrmMain& f);

@@ -2,6 +2,7 @@
 
 #include "audio/Music.h"
 #include "persistence/Progress.h"
+#include "SlotCommands.h"
 #include "persistence/Saves.h"
 #include "persistence/SlotRecord.h"
 #include "platform/Clock.h"
@@ -66,7 +67,7 @@ void RefreshSlotCaptions(FrmMain& f) {
     static const char* const kPrefix[] = {"", "slot.titlePrefix1", "slot.titlePrefix2", "slot.titlePrefix3"};
     static const char* const kHeading[] = {"", "セーブデータ１", "セーブデータ２", "セーブデータ３"};
     for (int n = 1; n <= 3; ++n) {
-        const SlotFile slot = ReadSlotFile(f.slotFile(n));
+        const SlotFile slot = ReadSlotFile(SlotFileIn(f.sv.workDir, n));
         QString menuCaption;
         QString titleCaption;
         if (slot.status == SlotFile::Status::Unreadable) {
@@ -158,13 +159,41 @@ void ReturnToTitle(FrmMain& f, TitleReturn how) {
     LoadInto(f, f.imgMSSG[0], f.dataPicture(QStringLiteral("8006")));
 }
 
-TitleScreen::TitleScreen(FrmMain& f, std::function<void()> openGallery)
-    : f_(f), openGallery_(std::move(openGallery)) {
+namespace {
+
+// The title's picture cover and its entries.
+void createTitlePanel(FrmMain& f) {
+    f.imgTTLcover = NewImage(f.picOP, 192, 264, 441, 321);
+    auto entry = [&f](const char* caption, int x, int y, int w) {
+        GameLabel* l = NewLabel(f.picOP, x, y, w, 25);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setCaption(QString::fromUtf8(caption));
+        l->setCursor(Qt::PointingHandCursor);
+        return l;
+    };
+    f.lblTTL01 = entry("▼ゲームを始める▼", 320, 312, 169);
+    f.lblTTL01->setFontFace(QStringLiteral("VoskLchrFont15x"), 12);
+    f.lblTTL01->setCursor(Qt::ArrowCursor);
+    f.comLOAD = entry("続きから　その１", 280, 352, 257);
+    f.comLOAD2 = entry("続きから　その２", 280, 392, 257);
+    f.comLOAD3 = entry("続きから　その３", 280, 432, 257);
+    f.comSTART = entry("-- ロードせずに始める --", 312, 472, 201);
+    f.comSTART->setFontFace(QStringLiteral("VoskLchrF11"), 9);
+    f.comOMAKE = entry("＜ＣＧを見る＞", 296, 528, 105);
+    f.comSYOKIKA = entry("＜データ初期化＞", 424, 528, 113);
+    // The slot entries hold two lines when a slot is empty.
+    for (GameLabel* l : {f.comLOAD, f.comLOAD2, f.comLOAD3}) l->resize(257, 38);
+}
+
+} // namespace
+
+TitleScreen::TitleScreen(FrmMain& f) : f_(f) {
+    createTitlePanel(f);
     QObject::connect(f.comSTART, &GameLabel::clicked, &f, [&f] { comSTART_Click(f); });
     QObject::connect(f.comLOAD, &GameLabel::clicked, &f, [&f] { comLOAD_Click(f); });
     QObject::connect(f.comLOAD2, &GameLabel::clicked, &f, [&f] { comLOAD2_Click(f); });
     QObject::connect(f.comLOAD3, &GameLabel::clicked, &f, [&f] { comLOAD3_Click(f); });
-    QObject::connect(f.comOMAKE, &GameLabel::clicked, &f, [this] { openGallery_(); });
+    QObject::connect(f.comOMAKE, &GameLabel::clicked, &f, [&f] { f.ways.openGallery(); });
     QObject::connect(f.comSYOKIKA, &GameLabel::clicked, &f, [&f] { comSYOKIKA_Click(f); });
     for (GameLabel* entry : {f.comLOAD, f.comLOAD2, f.comLOAD3, f.comSTART, f.comOMAKE, f.comSYOKIKA})
         QObject::connect(entry, &GameLabel::mouseMoved, &f, [&f, entry] { HighlightTitleEntry(f, entry); });
@@ -200,7 +229,7 @@ void TitleScreen::take() {
     case 1: comLOAD2_Click(f_); break;
     case 2: comLOAD3_Click(f_); break;
     case 3: comSTART_Click(f_); break;
-    case 4: openGallery_(); break;
+    case 4: f_.ways.openGallery(); break;
     case 5: comSYOKIKA_Click(f_); break;
     default: choice_ = choice; break;
     }

@@ -3,7 +3,6 @@
 #include "shell/Screen.h"
 
 #include <QString>
-#include <functional>
 
 class FrmMain;
 class GameLabel;
@@ -30,10 +29,10 @@ QString StartTitlePictureFile(const Services& sv);
 void PrefetchStartPictures(const Services& sv);
 
 // The title screen: a click on an entry, or ↑ / ↓ to choose one and Return or
-// Space to take it. The gallery entry opens what the window hands in.
+// Space to take it.
 class TitleScreen final : public Screen {
 public:
-    TitleScreen(FrmMain& f, std::function<void()> openGallery);
+    explicit TitleScreen(FrmMain& f);
     QWidget* panel() const override;
     bool key(int key) override;
 
@@ -41,6 +40,5 @@ private:
     void step(int by);
     void take();
     FrmMain& f_;
-    std::function<void()> openGallery_;
     int choice_ = -1;   // entry chosen by keys, top to bottom; -1 none yet
 };

@@ -6,7 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "platform/SoundDevice.h"
-#include "shell/Content.h"
+#include "content/Content.h"
 #include "shell/FrmMain.h"
 
 #include <QStringList>

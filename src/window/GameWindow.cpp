@@ -1,33 +1,52 @@
-// The screens in their stacking order, and the events of the window's own
-// controls: the menu bar, the music timer and the developer buttons. Each
-// screen binds the controls of its own panel.
-#include "FrmMain.h"
+#include "GameWindow.h"
 
+#include "DevControls.h"
 #include "audio/Music.h"
+#include "comfort/Comforts.h"
 #include "deduction/Deduction.h"
 #include "deduction/Riddle.h"
 #include "ending/Ending.h"
 #include "ending/Gallery.h"
 #include "investigation/Map.h"
-#include "persistence/Saves.h"
 #include "platform/Clock.h"
 #include "scenario/StoryScreen.h"
 #include "scenario/TitleCard.h"
-#include "shell/DevControls.h"
 #include "title/MenuBar.h"
 #include "title/OpeningMenu.h"
+#include "title/SlotCommands.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QPushButton>
 
-void FrmMain::createScreens() {
+GameWindow::GameWindow(Services& services, const Content& content) : FrmMain(services, content) {
+    ways.toMap = [this] { EnterInvestigationMap(*this); };
+    ways.toTitleAfterEnding = [this] { ReturnToTitle(*this, TitleReturn::AfterEnding); };
+    ways.openGallery = [this] { OpenGallery(*this); };
+    createScreens();
+    bindEvents();
+    // Puts the scene into its scaling view and sizes the window.
+    comforts = new Comforts(*this);
+}
+
+// The comforts go first: they watch the application's events, which keep
+// coming while the widgets are taken down.
+GameWindow::~GameWindow() { delete comforts; }
+
+void GameWindow::closeEvent(QCloseEvent* e) {
+    Form_Unload(*this);
+    e->accept();
+}
+
+// Each screen creates the controls of its panel and binds them.
+void GameWindow::createScreens() {
     // Topmost first, as the panels stack.
     auto add = [this](std::unique_ptr<Screen> s) {
         router.add(s.get());
         screens_.push_back(std::move(s));
     };
     add(std::make_unique<GalleryScreen>(*this));
-    add(std::make_unique<TitleScreen>(*this, [this] { OpenGallery(*this); }));
+    add(std::make_unique<TitleScreen>(*this));
     add(std::make_unique<CardScreen>(*this));
     add(std::make_unique<DeductionScreen>(*this));
     add(std::make_unique<EndingScreen>(*this));
@@ -36,7 +55,8 @@ void FrmMain::createScreens() {
     add(std::make_unique<MapScreen>(*this));
 }
 
-void FrmMain::bindEvents() {
+// The window's own controls: the developer buttons, the menu bar and the music timer.
+void GameWindow::bindEvents() {
     FrmMain& f = *this;
     auto on = [this](auto* sender, auto signal, auto handler) { connect(sender, signal, this, handler); };
 
