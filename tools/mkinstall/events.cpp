@@ -1087,37 +1087,40 @@ const QHash<QString, Motif> &motifs()
              put(c, arms(facing(F("klaus"), -1), 0.3, 1.55), W * 0.86, H * 1.0, H * 0.62);
          }}},
         {"harbour_rescue", {Tod::Morning, "harbour", true, [](Ctx &c) {
-             // dawn on the pier before warehouse three: the crate is open
+             // dawn on the pier before warehouse three: the crate is open.
+             // What matters stands above the message frame's band.
              QPainter &p = *c.p;
-             const QRectF wh(W * 0.0, H * 0.22, W * 0.34, H * 0.52);
+             const double pierTop = H * 0.6;
+             const QRectF wh(W * 0.0, H * 0.16, W * 0.3, pierTop - H * 0.16);
              p.fillRect(wh, QColor(120, 96, 78));
              bricks(p, wh, QColor(130, 80, 60), c.rng, 20, 9);
-             p.fillRect(QRectF(wh.left() + W * 0.08, wh.top() + H * 0.18, W * 0.16, H * 0.34), QColor(24, 20, 18));
-             textFx(p, QRectF(wh.left() + W * 0.08, wh.top() + H * 0.04, W * 0.16, H * 0.12), Qt::AlignCenter,
-                    QStringLiteral("三"), mincho(H * 0.09, true), QColor(240, 230, 200), QColor(0, 0, 0, 160), 1.5);
-             QLinearGradient pl(QPointF(0, H * 0.74), QPointF(0, H));
+             const QRectF door(wh.left() + W * 0.07, wh.top() + H * 0.16, W * 0.15, wh.height() - H * 0.16);
+             p.fillRect(door, QColor(24, 20, 18));
+             textFx(p, QRectF(door.left(), wh.top() + H * 0.02, door.width(), H * 0.12), Qt::AlignCenter, QStringLiteral("三"),
+                    mincho(H * 0.09, true), QColor(240, 230, 200), QColor(0, 0, 0, 160), 1.5);
+             QLinearGradient pl(QPointF(0, pierTop), QPointF(0, H));
              pl.setColorAt(0, QColor(110, 86, 62));
-             pl.setColorAt(1, QColor(140, 110, 80));
-             p.fillRect(QRectF(0, H * 0.74, W * 0.78, H * 0.26), pl);
+             pl.setColorAt(1, QColor(150, 118, 86));
+             p.fillRect(QRectF(0, pierTop, W * 0.8, H - pierTop), pl);
              p.setPen(QPen(QColor(70, 54, 40), 1));
-             for (int i = 1; i < 8; ++i)
-                 p.drawLine(QPointF(0, H * 0.74 + i * i * 1.8), QPointF(W * 0.78, H * 0.74 + i * i * 1.8));
-             rowboat(c, QPointF(W * 0.88, H * 0.86), W * 0.2, QColor(110, 70, 40));
+             for (int i = 1; i < 10; ++i)
+                 p.drawLine(QPointF(0, pierTop + i * i * 1.8), QPointF(W * 0.8, pierTop + i * i * 1.8));
+             rowboat(c, QPointF(W * 0.9, H * 0.7), W * 0.18, QColor(110, 70, 40));
              // constables seize the men in the warehouse door
-             Fig pc = facing(F("police"), -1);
-             pc.armR = 1.5;
-             pc.walk = 0.7;
-             put(c, pc, W * 0.3, H * 0.76, H * 0.3);
              Fig man = facing(F("man"), -1);
              man.walk = -0.8;
              man.armL = 2.2;
              man.armR = 2.4;
              man.lean = -0.15;
-             put(c, man, W * 0.16, H * 0.75, H * 0.28);
+             put(c, man, W * 0.13, pierTop + H * 0.01, H * 0.24);
+             Fig pc = facing(F("police"), -1);
+             pc.armR = 1.5;
+             pc.walk = 0.7;
+             put(c, pc, W * 0.26, pierTop + H * 0.02, H * 0.26);
              Fig l = facing(F("lloyd"), -1);
              l.armR = 2.3;
              l.bendR = -0.3;
-             put(c, l, W * 0.42, H * 0.8, H * 0.36);
+             put(c, l, W * 0.36, pierTop + H * 0.05, H * 0.32);
              // the princess sits up in the crate, wrapped in a greatcoat
              Fig a = F("alicia");
              a.sit = true;
@@ -1128,8 +1131,8 @@ const QHash<QString, Motif> &motifs()
              a.armR = 0.7;
              a.bendR = 1.0;
              a.tilt = 8;
-             const QRectF box(W * 0.5, H * 0.76, W * 0.24, H * 0.16);
-             put(c, a, box.center().x(), box.bottom() - H * 0.05, H * 0.5);
+             const QRectF box(W * 0.48, H * 0.56, W * 0.22, H * 0.15);
+             put(c, a, box.center().x(), box.bottom() - H * 0.04, H * 0.42);
              front(c, [=](Ctx &t) {
                  crate(t, box, QColor(150, 116, 76));
                  // the lid, prised off and leaning on the crate
@@ -1145,12 +1148,12 @@ const QHash<QString, Motif> &motifs()
              m.armR = 1.4;
              m.bendR = 0.2;
              m.armL = 1.1;
-             put(c, m, W * 0.4, H * 0.98, H * 0.5);
+             put(c, m, W * 0.4, H * 0.8, H * 0.46);
              Fig d = facing(F("dor"), -1);
              d.armR = 0.6;
              d.bendR = 0.6;
              d.lean = 0.1;
-             put(c, d, W * 0.86, H * 1.0, H * 0.62);
+             put(c, d, W * 0.82, H * 0.86, H * 0.56);
          }}},
         {"smuggler_ship", {Tod::Night, "", true, [](Ctx &c) {
              water(c, QRectF(0, H * 0.55, W, H * 0.45), true);
@@ -1481,7 +1484,7 @@ const QHash<QString, Motif> &motifs()
              tableTop(c, QColor(90, 62, 40), H * 0.2);
              QPainter &p = *c.p;
              p.save();
-             p.translate(W * 0.5, H * 0.6);
+             p.translate(W * 0.5, H * 0.47);
              p.rotate(-8);
              p.setPen(Qt::NoPen);
              p.setBrush(QColor(0, 0, 0, 120));
@@ -1499,7 +1502,7 @@ const QHash<QString, Motif> &motifs()
              p.restore();
              // a second card, face up: black with a thin gold line
              p.save();
-             p.translate(W * 0.18, H * 0.86);
+             p.translate(W * 0.16, H * 0.62);
              p.rotate(14);
              p.fillRect(QRectF(-W * 0.1, -H * 0.07, W * 0.2, H * 0.14), QColor(20, 18, 20));
              p.setPen(QPen(QColor(200, 170, 90), 1));
@@ -1507,7 +1510,7 @@ const QHash<QString, Motif> &motifs()
              p.drawRect(QRectF(-W * 0.1 + 4, -H * 0.07 + 4, W * 0.2 - 8, H * 0.14 - 8));
              p.restore();
              candle(c, QPointF(W * 0.84, H * 0.42), H * 0.18);
-             c.glow(QPointF(W * 0.6, H * 0.5), W * 0.5, QColor(255, 190, 110, 70));
+             c.glow(QPointF(W * 0.6, H * 0.42), W * 0.5, QColor(255, 190, 110, 70));
          }}},
         {"cellar_door", {Tod::Night, "", false, [](Ctx &c) {
              // the back room: the wall hanging pulled aside, an iron door behind it
