@@ -1081,10 +1081,33 @@ const QHash<QString, Motif> &motifs()
              });
          }}},
         {"accused", {Tod::Day, "throne", false, [](Ctx &c) {
-             put(c, arms(F("edward"), 0.2, 0.2), W * 0.5, H * 0.96, H * 0.58);
-             put(c, facing(F("guard"), -1), W * 0.38, H * 0.97, H * 0.56);
-             put(c, facing(F("guard"), 1), W * 0.62, H * 0.97, H * 0.56);
-             put(c, arms(facing(F("klaus"), -1), 0.3, 1.55), W * 0.86, H * 1.0, H * 0.62);
+             // before the king on his throne: the general held by the guards,
+             // his hands open in protest
+             Fig k = F("king");
+             k.sit = true;
+             k.armL = k.armR = 0.5;
+             k.bendL = k.bendR = 0.9;
+             k.tilt = 6;
+             put(c, k, W * 0.5, H * 0.6, H * 0.2);
+             Fig g1 = facing(F("guard"), 1);
+             g1.armR = 0.4;
+             put(c, g1, W * 0.36, H * 0.8, H * 0.42);
+             Fig kl = facing(F("klaus"), 1);
+             kl.armR = 1.35;
+             kl.bendR = 0.1;
+             kl.armL = 0.4;
+             kl.bendL = 1.2;
+             put(c, kl, W * 0.2, H * 1.0, H * 0.62);
+             Fig e = F("edward");
+             e.armL = e.armR = 0.75;
+             e.bendL = e.bendR = 0.3;
+             e.tilt = -8;
+             put(c, e, W * 0.64, H * 0.96, H * 0.58);
+             Fig g = facing(F("guard"), -1);
+             g.armR = 1.15;
+             g.bendR = 0.3;
+             g.lean = 0.08;
+             put(c, g, W * 0.8, H * 0.98, H * 0.57);
          }}},
         {"harbour_rescue", {Tod::Morning, "harbour", true, [](Ctx &c) {
              // dawn on the pier before warehouse three: the crate is open.
