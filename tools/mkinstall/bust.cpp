@@ -139,6 +139,22 @@ BustStyle bustStyleFor(const QString &name, QColor coat, QColor hair)
     if (has("グスタフ") || has("ハンス")) st.mouthW = 1.15;
     if (has("宰相") || has("侍従長")) st.mouthW = 0.85;
     if (has("ニナ")) { st.eyeY = 0.6; st.faceW = 0.94; }
+    // height in the frame and size of the head
+    struct Stature { const char *who; double stature, head; };
+    static const Stature statures[] = {
+        {"ドール", 0.5, 1.0},      {"メアリ", -0.6, 0.97},   {"ローズ", 0.2, 0.97},   {"ドナ", 0.3, 0.96},
+        {"レシーナ", -0.2, 0.97},  {"マルコ", 0.4, 1.06},    {"リサ", -0.7, 0.96},    {"ガラ", -0.3, 0.95},
+        {"ニナ", -0.4, 0.95},      {"グスタフ", -0.6, 1.06}, {"ロイド", 0.2, 1.05},   {"ハンス", 0.0, 1.07},
+        {"ルイス", 0.4, 1.0},      {"スミス", -0.3, 1.04},   {"ヴィクトル", 1.0, 0.95}, {"宰相", 1.0, 0.94},
+        {"王女", -0.2, 0.97},      {"将軍", 0.5, 1.06},      {"ベルトラン", 0.7, 0.98}, {"国王", 0.2, 1.02},
+        {"侍従長", 0.9, 0.94},     {"オルロフ", 0.7, 0.97},  {"ザック", 0.6, 1.1},    {"トビー", 0.3, 0.95},
+    };
+    for (const Stature &t : statures)
+        if (has(t.who)) {
+            st.stature = t.stature;
+            st.headSize = t.head;
+            break;
+        }
     return st;
 }
 
@@ -540,8 +556,8 @@ void bust(QPainter &p, const QRectF &r, const BustStyle &st0, Mood mood)
         st.eyeY += 2.6;
         st.noseKind = 1;
     }
-    const double kid = st.child ? 0.98 : 1.0;
-    const QPointF hc(55, st.child ? 60 : 54);
+    const double kid = (st.child ? 0.98 : 1.0) * st.headSize;
+    const QPointF hc(55, (st.child ? 60 : 54) - 4.5 * st.stature);
     const double hw = 21.0 * kid * st.faceW, hh = 25.5 * kid * st.faceH;
     QColor skin = st.skin, coat = st.coat, hair = st.hair;
     if (sil) {

@@ -269,6 +269,7 @@ struct BustStyle {
     double eyeY = 0, eyeGap = 1, mouthW = 1;
     double age = 0; // 0 young .. 1 old: folds, bags under the eyes, lines
     double shoulders = 1, neckW = 1;
+    double stature = 0, headSize = 1; // a tall figure's head sits higher in the frame
     bool gaunt = false, lips = false, wavy = false, braids = false;
     // clothes and accessories
     bool capeCollar = false; // a detective's caped greatcoat
