@@ -38,6 +38,22 @@ Fig arms(Fig f, double l, double r)
     return f;
 }
 
+// A pose for a figure: arms, bends at the elbow, lean of the body, tilt of the head.
+struct Pose {
+    double armL = 0.1, bendL = 0, armR = 0.1, bendR = 0, lean = 0, tilt = 0;
+};
+
+Fig posed(Fig f, const Pose &q)
+{
+    f.armL = q.armL;
+    f.bendL = q.bendL;
+    f.armR = q.armR;
+    f.bendR = q.bendR;
+    f.lean = q.lean;
+    f.tilt = q.tilt;
+    return f;
+}
+
 void notes(Ctx &c, QPointF ctr, int n, double spread)
 {
     Rng r(c.rng.next());
@@ -416,12 +432,7 @@ const QHash<QString, Motif> &motifs()
          }}},
         {"stage", {Tod::Night, "club", false, [](Ctx &c) {
              spotlight(c, QPointF(W * 0.5, 0), QPointF(W * 0.5, H * 0.76), W * 0.16);
-             Fig r = F("rose");
-             r.armL = 1.2;
-             r.bendL = 0.5;
-             r.armR = 0.5;
-             r.bendR = 1.2;
-             r.tilt = -8;
+             Fig r = posed(F("rose"), {.armL = 1.2, .bendL = 0.5, .armR = 0.5, .bendR = 1.2, .tilt = -8});
              put(c, r, W * 0.5, H * 0.76, H * 0.5);
              notes(c, QPointF(W * 0.5, H * 0.3), 9, W * 0.3);
          }}},
@@ -485,13 +496,7 @@ const QHash<QString, Motif> &motifs()
              l.bendR = 1.0;
              l.walk = 0.3;
              put(c, l, W * 0.42, H * 0.98, H * 0.62);
-             Fig e = facing(F("elena"), -1);
-             e.armL = 1.9;
-             e.bendL = 0.5;
-             e.armR = 1.7;
-             e.bendR = 0.6;
-             e.lean = 0.12;
-             e.tilt = -12;
+             Fig e = posed(facing(F("elena"), -1), {.armL = 1.9, .bendL = 0.5, .armR = 1.7, .bendR = 0.6, .lean = 0.12, .tilt = -12});
              put(c, e, W * 0.53, H * 0.98, H * 0.44);
          }}},
         {"party", {Tod::Night, "", false, [](Ctx &c) {
@@ -699,28 +704,13 @@ const QHash<QString, Motif> &motifs()
                  g.armR = 0.3 + 0.2 * i;
                  put(c, g, W * (0.06 + i * 0.29), H * 0.7, H * 0.24);
              }
-             Fig k = facing(F("king"), -1);
-             k.armL = 0.9;
-             k.armR = 1.1;
-             k.bendR = 0.3;
+             Fig k = posed(facing(F("king"), -1), {.armL = 0.9, .armR = 1.1, .bendR = 0.3});
              put(c, k, W * 0.62, H * 0.96, H * 0.6);
-             Fig a = facing(F("alicia"), -1);
-             a.armR = 0.7;
-             a.bendR = 0.9;
-             a.tilt = 6;
+             Fig a = posed(facing(F("alicia"), -1), {.armR = 0.7, .bendR = 0.9, .tilt = 6});
              put(c, a, W * 0.78, H * 0.95, H * 0.52);
-             Fig d = facing(F("dor"), 1);
-             d.lean = 0.26;
-             d.tilt = 12;
-             d.armR = 0.9;
-             d.bendR = 1.3;
-             d.armL = 0.1;
+             Fig d = posed(facing(F("dor"), 1), {.armL = 0.1, .armR = 0.9, .bendR = 1.3, .lean = 0.26, .tilt = 12});
              put(c, d, W * 0.34, H * 0.99, H * 0.6);
-             Fig m = facing(F("mary"), 1);
-             m.lean = 0.14;
-             m.tilt = 12;
-             m.armL = 0.5;
-             m.armR = 0.5;
+             Fig m = posed(facing(F("mary"), 1), {.armL = 0.5, .armR = 0.5, .lean = 0.14, .tilt = 12});
              put(c, m, W * 0.18, H * 1.0, H * 0.52);
          }}},
         {"new_morning", {Tod::Morning, "", true, [](Ctx &c) {
@@ -828,18 +818,11 @@ const QHash<QString, Motif> &motifs()
              t.walk = 0.25;
              put(c, t, W * 0.62, H * 0.98, H * 0.56);
              // ドール has him by the collar
-             Fig d = facing(F("dor"), 1);
-             d.armR = 1.45;
-             d.bendR = -0.15;
-             d.lean = 0.12;
+             Fig d = posed(facing(F("dor"), 1), {.armR = 1.45, .bendR = -0.15, .lean = 0.12});
              d.walk = 0.45;
              put(c, d, W * 0.4, H * 1.0, H * 0.62);
              // メアリ holds up the lamp and demands his name
-             Fig m = facing(F("mary"), 1);
-             m.armR = 2.1;
-             m.bendR = -0.5;
-             m.armL = 0.5;
-             m.lean = 0.05;
+             Fig m = posed(facing(F("mary"), 1), {.armL = 0.5, .armR = 2.1, .bendR = -0.5, .lean = 0.05});
              put(c, m, W * 0.2, H * 1.0, H * 0.52);
              heldLamp(c, handAt(QPointF(W * 0.2, H * 1.0), H * 0.52, m, true), H * 0.05);
          }}},
@@ -992,15 +975,9 @@ const QHash<QString, Motif> &motifs()
                  t.p->drawChord(QRectF(bellAt.x() - 6, H * 0.575, 12, 12), 0, 180 * 16);
                  t.p->drawEllipse(QPointF(bellAt.x(), H * 0.575), 1.6, 1.6);
              });
-             Fig d = facing(F("dor"), 1);
-             d.armR = 1.25;
-             d.bendR = 0.1;
-             d.lean = 0.06;
+             Fig d = posed(facing(F("dor"), 1), {.armR = 1.25, .bendR = 0.1, .lean = 0.06});
              put(c, d, W * 0.16, H * 1.0, H * 0.66);
-             Fig m = facing(F("mary"), -1);
-             m.armR = 2.3;
-             m.bendR = -0.3;
-             m.armL = 0.4;
+             Fig m = posed(facing(F("mary"), -1), {.armL = 0.4, .armR = 2.3, .bendR = -0.3});
              m.walk = 0.3;
              put(c, m, W * 0.84, H * 1.0, H * 0.56);
          }}},
@@ -1092,21 +1069,14 @@ const QHash<QString, Motif> &motifs()
              Fig g1 = facing(F("guard"), 1);
              g1.armR = 0.4;
              put(c, g1, W * 0.36, H * 0.8, H * 0.42);
-             Fig kl = facing(F("klaus"), 1);
-             kl.armR = 1.35;
-             kl.bendR = 0.1;
-             kl.armL = 0.4;
-             kl.bendL = 1.2;
+             Fig kl = posed(facing(F("klaus"), 1), {.armL = 0.4, .bendL = 1.2, .armR = 1.35, .bendR = 0.1});
              put(c, kl, W * 0.2, H * 1.0, H * 0.62);
              Fig e = F("edward");
              e.armL = e.armR = 0.75;
              e.bendL = e.bendR = 0.3;
              e.tilt = -8;
              put(c, e, W * 0.64, H * 0.96, H * 0.58);
-             Fig g = facing(F("guard"), -1);
-             g.armR = 1.15;
-             g.bendR = 0.3;
-             g.lean = 0.08;
+             Fig g = posed(facing(F("guard"), -1), {.armR = 1.15, .bendR = 0.3, .lean = 0.08});
              put(c, g, W * 0.8, H * 0.98, H * 0.57);
          }}},
         {"harbour_rescue", {Tod::Morning, "harbour", true, [](Ctx &c) {
@@ -1140,9 +1110,7 @@ const QHash<QString, Motif> &motifs()
              pc.armR = 1.5;
              pc.walk = 0.7;
              put(c, pc, W * 0.26, pierTop + H * 0.02, H * 0.26);
-             Fig l = facing(F("lloyd"), -1);
-             l.armR = 2.3;
-             l.bendR = -0.3;
+             Fig l = posed(facing(F("lloyd"), -1), {.armR = 2.3, .bendR = -0.3});
              put(c, l, W * 0.36, pierTop + H * 0.05, H * 0.32);
              // the princess sits up in the crate, wrapped in a greatcoat
              Fig a = F("alicia");
@@ -1165,17 +1133,9 @@ const QHash<QString, Motif> &motifs()
                  planksV(*t.p, QRectF(0, -box.height() * 1.2, W * 0.04, box.height() * 1.2), QColor(140, 106, 70), t.rng, 6);
                  t.p->restore();
              });
-             Fig m = facing(F("mary"), 1);
-             m.lean = 0.3;
-             m.tilt = 10;
-             m.armR = 1.4;
-             m.bendR = 0.2;
-             m.armL = 1.1;
+             Fig m = posed(facing(F("mary"), 1), {.armL = 1.1, .armR = 1.4, .bendR = 0.2, .lean = 0.3, .tilt = 10});
              put(c, m, W * 0.4, H * 0.8, H * 0.46);
-             Fig d = facing(F("dor"), -1);
-             d.armR = 0.6;
-             d.bendR = 0.6;
-             d.lean = 0.1;
+             Fig d = posed(facing(F("dor"), -1), {.armR = 0.6, .bendR = 0.6, .lean = 0.1});
              put(c, d, W * 0.82, H * 0.86, H * 0.56);
          }}},
         {"smuggler_ship", {Tod::Night, "", true, [](Ctx &c) {
@@ -1340,12 +1300,7 @@ const QHash<QString, Motif> &motifs()
              d.tilt = -4;
              put(c, d, W * 0.5, H * 0.68, H * 0.4);
              officeDeskFront(c);
-             Fig dn = facing(F("donna"), 1);
-             dn.lean = 0.2;
-             dn.armR = 1.3;
-             dn.bendR = 0.1;
-             dn.armL = 0.4;
-             dn.bendL = 1.4;
+             Fig dn = posed(facing(F("donna"), 1), {.armL = 0.4, .bendL = 1.4, .armR = 1.3, .bendR = 0.1, .lean = 0.2});
              put(c, dn, W * 0.24, H * 1.0, H * 0.62);
              const QPointF hand = handAt(QPointF(W * 0.24, H * 1.0), H * 0.62, dn, true);
              c.later([=](QPainter &q) { paper(q, hand + QPointF(10, 4), 30, 20, -6); });
@@ -1436,11 +1391,7 @@ const QHash<QString, Motif> &motifs()
                  q.drawRect(QRectF(book.x() - 6, book.y() - 6, 12, 8));
              });
              officeDeskFront(c);
-             Fig m = facing(F("mary"), 1);
-             m.armR = 1.3;
-             m.bendR = 0.7;
-             m.armL = 1.2;
-             m.bendL = 0.8;
+             Fig m = posed(facing(F("mary"), 1), {.armL = 1.2, .bendL = 0.8, .armR = 1.3, .bendR = 0.7});
              m.walk = 0.3;
              put(c, m, W * 0.22, H * 0.99, H * 0.54);
              const QPointF tray = handAt(QPointF(W * 0.22, H * 0.99), H * 0.54, m, true);
@@ -1482,11 +1433,7 @@ const QHash<QString, Motif> &motifs()
              p.drawRoundedRect(QRectF(door.left() - 26, door.top() + 14, 20, 60), 4, 4);
              p.setBrush(QColor(210, 180, 80));
              p.drawRect(QRectF(door.left() - 26, door.top() + 14, 20, 4));
-             Fig m = facing(F("maid"), 1);
-             m.armR = 1.2;
-             m.bendR = 0.8;
-             m.armL = 0.3;
-             m.tilt = -6;
+             Fig m = posed(facing(F("maid"), 1), {.armL = 0.3, .armR = 1.2, .bendR = 0.8, .tilt = -6});
              m.walk = 0.3;
              put(c, m, W * 0.56, H * 0.99, H * 0.64);
              const QPointF tray = handAt(QPointF(W * 0.56, H * 0.99), H * 0.64, m, true);
@@ -1579,19 +1526,13 @@ const QHash<QString, Motif> &motifs()
              p.setPen(QPen(QColor(200, 170, 90, 160), 1.5));
              p.drawLine(QPointF(door.left() - W * 0.14, door.bottom()), QPointF(door.left() - 4, door.bottom()));
              // ドール fits the card into the slot; メアリ holds the candle up
-             Fig d = facing(F("dor"), 1);
-             d.armR = 1.55;
-             d.bendR = -0.2;
-             d.lean = 0.1;
+             Fig d = posed(facing(F("dor"), 1), {.armR = 1.55, .bendR = -0.2, .lean = 0.1});
              put(c, d, W * 0.3, H * 1.0, H * 0.66);
              c.later([=](QPainter &q) {
                  const QPointF hnd = handAt(QPointF(W * 0.3, H * 1.0), H * 0.66, d, true);
                  q.fillRect(QRectF(hnd.x(), hnd.y() - 3, 10, 6), QColor(236, 228, 206));
              });
-             Fig m = facing(F("mary"), 1);
-             m.armR = 2.2;
-             m.bendR = -0.2;
-             m.tilt = -6;
+             Fig m = posed(facing(F("mary"), 1), {.armR = 2.2, .bendR = -0.2, .tilt = -6});
              put(c, m, W * 0.12, H * 1.0, H * 0.56);
              heldLamp(c, handAt(QPointF(W * 0.12, H * 1.0), H * 0.56, m, true), H * 0.06, true);
          }}},
@@ -1611,9 +1552,7 @@ const QHash<QString, Motif> &motifs()
              m.armL = 1.2;
              m.lean = 0.15;
              put(c, m, W * 0.34, H * 0.98, H * 0.52);
-             Fig d = facing(F("dor"), 1);
-             d.armR = 1.2;
-             d.bendR = 0.4;
+             Fig d = posed(facing(F("dor"), 1), {.armR = 1.2, .bendR = 0.4});
              put(c, d, W * 0.12, H * 1.02, H * 0.66);
              heldLamp(c, handAt(QPointF(W * 0.12, H * 1.02), H * 0.66, d, true), H * 0.06);
          }}},
@@ -1623,17 +1562,12 @@ const QHash<QString, Motif> &motifs()
                  paper(*c.p, QPointF(W * c.rng.range(0.3, 0.7), H * c.rng.range(0.86, 0.98)), 36, 26, c.rng.range(-40, 40));
              // constables behind with their pistols drawn
              for (int i = 0; i < 2; ++i) {
-                 Fig pc = facing(F("police"), i ? -1 : 1);
-                 pc.armR = 1.5;
-                 pc.bendR = 0.05;
+                 Fig pc = posed(facing(F("police"), i ? -1 : 1), {.armR = 1.5, .bendR = 0.05});
                  const QPointF at(W * (0.34 + i * 0.42), H * 0.84);
                  put(c, pc, at.x(), at.y(), H * 0.44);
                  pistol(c, handAt(at, H * 0.44, pc, true), H * 0.03, i ? -1 : 1);
              }
-             Fig pc = facing(F("police"), -1);
-             pc.armR = 1.2;
-             pc.bendR = 0.2;
-             pc.lean = 0.08;
+             Fig pc = posed(facing(F("police"), -1), {.armR = 1.2, .bendR = 0.2, .lean = 0.08});
              put(c, pc, W * 0.68, H * 0.9, H * 0.52);
              // オルロフ, grey and monocled, wrists in irons, head still high
              Fig o = F("orlov");
@@ -1641,15 +1575,10 @@ const QHash<QString, Motif> &motifs()
              o.tilt = -5;
              put(c, o, W * 0.5, H * 0.96, H * 0.6);
              c.glow(QPointF(W * 0.5, H * 0.44), W * 0.2, QColor(255, 214, 160, 150));
-             Fig l = facing(F("lloyd"), -1);
-             l.armR = 1.1;
-             l.bendR = 0.2;
+             Fig l = posed(facing(F("lloyd"), -1), {.armR = 1.1, .bendR = 0.2});
              l.walk = 0.3;
              put(c, l, W * 0.84, H * 1.0, H * 0.64);
-             Fig d = facing(F("dor"), 1);
-             d.armR = 0.9;
-             d.bendR = 0.9;
-             d.armL = 0.15;
+             Fig d = posed(facing(F("dor"), 1), {.armL = 0.15, .armR = 0.9, .bendR = 0.9});
              put(c, d, W * 0.16, H * 1.0, H * 0.64);
              c.later([](QPainter &q) {
                  paper(q, QPointF(W * 0.3, H * 0.5), 34, 44, 10, QColor(150, 146, 140));
