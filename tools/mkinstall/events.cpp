@@ -486,14 +486,8 @@ const QHash<QString, Motif> &motifs()
         {"reunion", {Tod::Day, "mansion_room", false, [](Ctx &c) {
              // the father bends to hold his daughter, who runs into his arms
              c.glow(QPointF(W * 0.5, H * 0.6), W * 0.4, QColor(255, 220, 170, 90));
-             Fig l = facing(F("luis"), 1);
+             Fig l = posed(facing(F("luis"), 1), {.armL = 0.7, .bendL = 0.9, .armR = 0.6, .bendR = 1.0, .lean = 0.3, .tilt = 14});
              l.hat = Hat::None;
-             l.lean = 0.3;
-             l.tilt = 14;
-             l.armL = 0.7;
-             l.bendL = 0.9;
-             l.armR = 0.6;
-             l.bendR = 1.0;
              l.walk = 0.3;
              put(c, l, W * 0.42, H * 0.98, H * 0.62);
              Fig e = posed(facing(F("elena"), -1), {.armL = 1.9, .bendL = 0.5, .armR = 1.7, .bendR = 0.6, .lean = 0.12, .tilt = -12});
@@ -504,10 +498,8 @@ const QHash<QString, Motif> &motifs()
              static const char *who[] = {"victor", "rose", "luis", "donna", "bertrand", "lisa", "klaus", "woman"};
              for (int i = 0; i < 8; ++i) {
                  // guests turn to each other, glass in hand
-                 Fig f = facing(F(who[i]), i % 2 ? -1 : 1);
+                 Fig f = posed(facing(F(who[i]), i % 2 ? -1 : 1), {.armR = 0.6 + 0.1 * (i % 3), .bendR = 1.1});
                  f.hat = Hat::None;
-                 f.armR = 0.6 + 0.1 * (i % 3);
-                 f.bendR = 1.1;
                  f.armL = i % 3 == 1 ? 1.2 : 0.15;
                  f.bendL = i % 3 == 1 ? 0.6 : 0;
                  f.tilt = i % 2 ? -6 : 4;
@@ -534,11 +526,9 @@ const QHash<QString, Motif> &motifs()
              p.fillRect(QRectF(0, H * 0.6, W, H * 0.4), g);
              for (int i = 0; i < 7; ++i) {
                  const double dir = i % 2 ? 1 : -1;
-                 Fig s = facing(F("soldier"), dir);
+                 Fig s = posed(facing(F("soldier"), dir), {.armL = 0.2, .armR = 0.9});
                  s.silhouette = true;
                  s.walk = 0.7;
-                 s.armL = 0.2;
-                 s.armR = 0.9;
                  const double x = W * (0.08 + i * 0.14), y = H * (0.66 + (i % 3) * 0.05);
                  const double h = H * (0.16 + (i % 3) * 0.04);
                  put(c, s, x, y, h);
@@ -757,20 +747,12 @@ const QHash<QString, Motif> &motifs()
              Fig cl = facing(F("cloak"), 1);
              cl.walk = 0.9;
              put(c, cl, W * 0.56, H * 0.6, H * 0.16);
-             Fig m = facing(F("mary"), 1);
+             Fig m = posed(facing(F("mary"), 1), {.armL = 0.9, .armR = 1.7, .bendR = -0.2, .lean = 0.1});
              m.walk = 0.8;
-             m.lean = 0.1;
-             m.armR = 1.7;
-             m.bendR = -0.2;
-             m.armL = 0.9;
              put(c, m, W * 0.34, H * 0.9, H * 0.44);
              heldLamp(c, handAt(QPointF(W * 0.34, H * 0.9), H * 0.44, m, true), H * 0.05);
-             Fig d = facing(F("dor"), 1);
+             Fig d = posed(facing(F("dor"), 1), {.armL = 0.9, .bendL = 0.8, .armR = 1.6, .lean = 0.2});
              d.walk = -0.9;
-             d.lean = 0.2;
-             d.armR = 1.6;
-             d.armL = 0.9;
-             d.bendL = 0.8;
              put(c, d, W * 0.14, H * 1.02, H * 0.6);
              c.glow(QPointF(W * 0.4, H * 0.62), W * 0.3, QColor(255, 190, 110, 90));
          }}},
@@ -805,16 +787,10 @@ const QHash<QString, Motif> &motifs()
              lantern(c, QPointF(W * 0.3, H * 0.2), H * 0.06);
              c.glow(QPointF(W * 0.3, H * 0.24), W * 0.35, QColor(255, 190, 110, 70));
              // トビー: an actor's plain face out of the hood, hands up
-             Fig t = F("toby");
+             Fig t = posed(F("toby"), {.armL = 2.1, .bendL = 0.7, .armR = 2.5, .bendR = 0.5, .lean = -0.16, .tilt = -10});
              t.cape = true;
              t.coat = QColor(44, 42, 50);
              t.dir = -1;
-             t.armR = 2.5;
-             t.bendR = 0.5;
-             t.armL = 2.1;
-             t.bendL = 0.7;
-             t.lean = -0.16;
-             t.tilt = -10;
              t.walk = 0.25;
              put(c, t, W * 0.62, H * 0.98, H * 0.56);
              // ドール has him by the collar
@@ -846,19 +822,12 @@ const QHash<QString, Motif> &motifs()
              e.armL = e.armR = 0.1;
              e.tilt = -10;
              put(c, e, W * 0.6, H * 0.96, H * 0.42);
-             Fig d = facing(F("dor"), 1);
+             Fig d = posed(facing(F("dor"), 1), {.armL = 0.8, .armR = 1.1, .bendR = 0.5, .lean = 0.22, .tilt = 10});
              d.hat = Hat::None;
-             d.lean = 0.22;
-             d.tilt = 10;
-             d.armR = 1.1;
-             d.bendR = 0.5;
-             d.armL = 0.8;
              d.walk = 0.45;
              put(c, d, W * 0.4, H * 0.99, H * 0.58);
-             Fig m = facing(F("mary"), 1);
+             Fig m = posed(facing(F("mary"), 1), {.armL = 1.3, .armR = 1.6});
              m.walk = 0.8;
-             m.armR = 1.6;
-             m.armL = 1.3;
              put(c, m, W * 0.16, H * 0.99, H * 0.52);
              lantern(c, QPointF(W * 0.3, H * 0.36), H * 0.06, true);
          }}},
@@ -956,14 +925,9 @@ const QHash<QString, Motif> &motifs()
                  r.sil = QColor(10, 10, 16);
                  figure(q, QPointF(win.left() + win.width() * 0.4, win.bottom() - 4), win.height() * 0.3, r);
              });
-             Fig v = F("victor");
+             Fig v = posed(F("victor"), {.armL = 0.7, .bendL = 0.8, .armR = 0.9, .bendR = 0.5, .tilt = -4});
              v.hat = Hat::None;
              v.sit = true;
-             v.armL = 0.7;
-             v.bendL = 0.8;
-             v.armR = 0.9;
-             v.bendR = 0.5;
-             v.tilt = -4;
              put(c, v, W * 0.44, H * 0.76, H * 0.44);
              const QPointF bellAt = handAt(QPointF(W * 0.44, H * 0.76), H * 0.44, v, true);
              front(c, [=](Ctx &t) {
@@ -1100,11 +1064,8 @@ const QHash<QString, Motif> &motifs()
                  p.drawLine(QPointF(0, pierTop + i * i * 1.8), QPointF(W * 0.8, pierTop + i * i * 1.8));
              rowboat(c, QPointF(W * 0.9, H * 0.7), W * 0.18, QColor(110, 70, 40));
              // constables seize the men in the warehouse door
-             Fig man = facing(F("man"), -1);
+             Fig man = posed(facing(F("man"), -1), {.armL = 2.2, .armR = 2.4, .lean = -0.15});
              man.walk = -0.8;
-             man.armL = 2.2;
-             man.armR = 2.4;
-             man.lean = -0.15;
              put(c, man, W * 0.13, pierTop + H * 0.01, H * 0.24);
              Fig pc = facing(F("police"), -1);
              pc.armR = 1.5;
@@ -1113,15 +1074,10 @@ const QHash<QString, Motif> &motifs()
              Fig l = posed(facing(F("lloyd"), -1), {.armR = 2.3, .bendR = -0.3});
              put(c, l, W * 0.36, pierTop + H * 0.05, H * 0.32);
              // the princess sits up in the crate, wrapped in a greatcoat
-             Fig a = F("alicia");
+             Fig a = posed(F("alicia"), {.armL = 0.6, .bendL = 1.1, .armR = 0.7, .bendR = 1.0, .tilt = 8});
              a.sit = true;
              a.cape = true;
              a.coat = QColor(60, 62, 74);
-             a.armL = 0.6;
-             a.bendL = 1.1;
-             a.armR = 0.7;
-             a.bendR = 1.0;
-             a.tilt = 8;
              const QRectF box(W * 0.48, H * 0.56, W * 0.22, H * 0.15);
              put(c, a, box.center().x(), box.bottom() - H * 0.04, H * 0.42);
              front(c, [=](Ctx &t) {
@@ -1292,12 +1248,8 @@ const QHash<QString, Motif> &motifs()
          }}},
         {"offer", {Tod::Day, "office", false, [](Ctx &c) {
              // ドナ lays the contract on the desk; ドール, seated, does not reach for it
-             Fig d = facing(F("dor"), -1);
+             Fig d = posed(facing(F("dor"), -1), {.armL = 0.9, .bendL = 1.2, .armR = 0.3, .tilt = -4});
              d.sit = true;
-             d.armL = 0.9;
-             d.bendL = 1.2;
-             d.armR = 0.3;
-             d.tilt = -4;
              put(c, d, W * 0.5, H * 0.68, H * 0.4);
              officeDeskFront(c);
              Fig dn = posed(facing(F("donna"), 1), {.armL = 0.4, .bendL = 1.4, .armR = 1.3, .bendR = 0.1, .lean = 0.2});
@@ -1361,28 +1313,17 @@ const QHash<QString, Motif> &motifs()
              g.armL = g.armR = 0.5;
              g.bendL = g.bendR = 0.8;
              put(c, g, W * 0.28, H * 0.9, H * 0.36);
-             Fig m = facing(F("mary"), -1);
+             Fig m = posed(facing(F("mary"), -1), {.armR = 0.8, .bendR = 0.7, .lean = 0.12, .tilt = 8});
              m.sit = true;
-             m.lean = 0.12;
-             m.armR = 0.8;
-             m.bendR = 0.7;
-             m.tilt = 8;
              put(c, m, W * 0.72, H * 0.9, H * 0.5);
-             Fig d = facing(F("dor"), -1);
+             Fig d = posed(facing(F("dor"), -1), {.armR = 0.3, .bendR = 0.8});
              d.hat = Hat::None;
-             d.armR = 0.3;
-             d.bendR = 0.8;
              put(c, d, W * 0.92, H * 1.02, H * 0.62);
          }}},
         {"office_evening", {Tod::Dusk, "office", false, [](Ctx &c) {
              // the usual evening: ドール at his desk with a book, メアリ brings the tea
-             Fig d = facing(F("dor"), 1);
+             Fig d = posed(facing(F("dor"), 1), {.armL = 0.9, .bendL = 1.0, .armR = 1.0, .bendR = 0.9, .tilt = 8});
              d.sit = true;
-             d.armR = 1.0;
-             d.bendR = 0.9;
-             d.armL = 0.9;
-             d.bendL = 1.0;
-             d.tilt = 8;
              put(c, d, W * 0.46, H * 0.68, H * 0.4);
              const QPointF book = handAt(QPointF(W * 0.46, H * 0.68), H * 0.4, d, true);
              c.later([=](QPainter &q) {
@@ -1413,12 +1354,9 @@ const QHash<QString, Motif> &motifs()
              ballroom(c);
              static const char *who[] = {"man", "woman", "victor", "woman", "man"};
              for (int i = 0; i < 5; ++i) {
-                 Fig f = facing(F(who[i]), i % 2 ? -1 : 1);
+                 Fig f = posed(facing(F(who[i]), i % 2 ? -1 : 1), {.armR = 0.7, .bendR = 1.0, .tilt = i % 2 ? -5.0 : 5.0});
                  f.hat = Hat::None;
                  f.face = false;
-                 f.armR = 0.7;
-                 f.bendR = 1.0;
-                 f.tilt = i % 2 ? -5 : 5;
                  put(c, f, W * (0.1 + i * 0.2), H * (0.72 + (i % 2) * 0.03), H * 0.3);
              }
              // the cloakroom: an officer's coat on the stand by the door
@@ -1546,11 +1484,8 @@ const QHash<QString, Motif> &motifs()
              n.lean = 0.05;
              n.skin = QColor(222, 200, 186);
              put(c, n, W * 0.58, H * 0.9, H * 0.5);
-             Fig m = facing(F("mary"), 1);
+             Fig m = posed(facing(F("mary"), 1), {.armL = 1.2, .armR = 1.6, .lean = 0.15});
              m.walk = 0.8;
-             m.armR = 1.6;
-             m.armL = 1.2;
-             m.lean = 0.15;
              put(c, m, W * 0.34, H * 0.98, H * 0.52);
              Fig d = posed(facing(F("dor"), 1), {.armR = 1.2, .bendR = 0.4});
              put(c, d, W * 0.12, H * 1.02, H * 0.66);
