@@ -987,12 +987,15 @@ const QHash<QString, Motif> &motifs()
              put(c, arms(facing(F("edward"), 1), 0.2, 1.5), W * 0.18, H * 1.0, H * 0.56);
          }}},
         {"secret_talk", {Tod::Night, "corridor", false, [](Ctx &c) {
-             put(c, facing(F("klaus"), 1), W * 0.4, H * 0.92, H * 0.5);
-             put(c, arms(facing(F("bertrand"), -1), 0.3, 1.0), W * 0.54, H * 0.92, H * 0.5);
+             // night after night the great men whisper in the corridor
+             Fig a = posed(facing(F("klaus"), 1), {.armL = 0.3, .armR = 1.0, .bendR = 1.3, .lean = 0.12, .tilt = 10});
+             put(c, a, W * 0.38, H * 0.92, H * 0.5);
+             Fig b = posed(facing(F("bertrand"), -1), {.armL = 0.4, .bendL = 1.2, .armR = 0.9, .bendR = 0.8, .lean = 0.14, .tilt = 12});
+             put(c, b, W * 0.56, H * 0.92, H * 0.5);
+             Fig m = posed(F("man"), {.armL = 0.6, .bendL = 1.0, .armR = 0.6, .bendR = 1.0, .tilt = 8});
+             m.coat = QColor(70, 40, 50);
+             put(c, m, W * 0.47, H * 0.84, H * 0.42);
              candle(c, QPointF(W * 0.47, H * 0.5), H * 0.05);
-             Fig d = facing(F("dor"), 1);
-             d.silhouette = true;
-             put(c, d, W * 0.08, H * 1.02, H * 0.7);
          }}},
         {"empty_room", {Tod::Night, "royal_room", false, [](Ctx &c) {
              const QPointF t(W * 0.5, H * 0.9);
@@ -1118,8 +1121,10 @@ const QHash<QString, Motif> &motifs()
                  p.drawEllipse(QPointF(0, 0), 16, 5);
                  p.restore();
              }
-             put(c, arms(facing(F("dor"), 1), 0.2, 1.2), W * 0.24, H * 1.0, H * 0.6);
-             put(c, arms(facing(F("reshina"), -1), 0.8, 0.4), W * 0.78, H * 1.0, H * 0.54);
+             put(c, posed(facing(F("dor"), 1), {.armL = 0.2, .armR = 1.2, .bendR = 0.3, .lean = 0.2, .tilt = 12}), W * 0.24, H * 1.0,
+                 H * 0.6);
+             put(c, posed(facing(F("reshina"), -1), {.armL = 0.9, .bendL = 0.9, .armR = 0.7, .bendR = 1.2, .tilt = 10}), W * 0.78,
+                 H * 1.0, H * 0.54);
              lantern(c, QPointF(W * 0.33, H * 0.66), H * 0.06, false);
          }}},
         {"tears", {Tod::Dusk, "herbshop", false, [](Ctx &c) {
@@ -1275,8 +1280,9 @@ const QHash<QString, Motif> &motifs()
              p.drawRoundedRect(small, 3, 3);
              textFx(p, small, Qt::AlignCenter, QStringLiteral("ドール探偵事務所"), mincho(small.height() * 0.55, true),
                     QColor(240, 220, 150), QColor(0, 0, 0, 0), 0);
-             put(c, facing(F("dor"), -1), W * 0.66, H * 0.99, H * 0.36);
-             put(c, arms(facing(F("mary"), -1), 0.2, 1.2), W * 0.76, H * 0.99, H * 0.32);
+             // across the street the rival's great sign; they look up at it
+             put(c, posed(facing(F("dor"), -1), {.armL = 0.5, .bendL = 1.2, .tilt = -12}), W * 0.66, H * 0.99, H * 0.36);
+             put(c, posed(facing(F("mary"), -1), {.armL = 0.2, .armR = 2.0, .bendR = -0.2, .tilt = -14}), W * 0.76, H * 0.99, H * 0.32);
          }}},
         {"after_rain", {Tod::Day, "street", true, [](Ctx &c) {
              c.later([](QPainter &q) {
