@@ -14,6 +14,7 @@
 #include "shell/Fonts.h"
 #include "window/GameWindow.h"
 #include "window/Startup.h"
+#include "title/OpeningMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -110,7 +111,7 @@ int main(int argc, char* argv[]) {
 
     runEventLoop(1000);
     std::printf("idle CPU, title screen, 10 s: %.3f %% of a core\n", idleCpuPercent(10000));
-    QTest::mouseClick(window.comSTART, Qt::LeftButton);
+    QTest::mouseClick(TitleOf(window).comSTART, Qt::LeftButton);
     runEventLoop(1000);
     std::printf("idle CPU, story scene, 10 s: %.3f %% of a core\n", idleCpuPercent(10000));
     // The same with the music switched off: what the game itself costs.

@@ -2,13 +2,14 @@
 // scaled scene, full screen and the volume, on the real window and manual clock.
 #include "Harness.h"
 
-#include "content/CaseBook.h"
 #include "comfort/Backlog.h"
 #include "comfort/Comforts.h"
 #include "comfort/GameView.h"
 #include "comfort/ReadSteps.h"
 #include "comfort/SceneHost.h"
+#include "content/CaseBook.h"
 #include "platform/Widgets.h"
+#include "title/OpeningMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,7 +126,7 @@ void clickOn(Harness& h, QWidget* w) {
 }
 
 const Inputs kClicks{
-    [](Harness& h) { h.click(h.f->comSTART); },
+    [](Harness& h) { h.click(TitleOf(*h.f).comSTART); },
     [](Harness& h, int) {
         if (shown(h.f->picSUIRI)) h.clickAt(400, 300);
         else h.clickStory();
@@ -316,8 +317,8 @@ void TestComforts::escapeHidesLikeRightClick() {
     byMouse.start();
     Harness byKeys;
     byKeys.start();
-    byMouse.click(byMouse.f->comSTART);
-    byKeys.click(byKeys.f->comSTART);
+    byMouse.click(TitleOf(*byMouse.f).comSTART);
+    byKeys.click(TitleOf(*byKeys.f).comSTART);
     bool hidden = false;
     for (int i = 0; i < 60 && byMouse.st().gMODE == 1; ++i) {
         byMouse.click(byMouse.f->lblMAIN[0], Qt::RightButton);
@@ -375,7 +376,7 @@ void TestComforts::markerFollowsWaits() {
     h.start();
     Comforts& c = comforts(h);
     QVERIFY2(!c.waitPlace(), "the title screen waits for a choice, not a click");
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     c.refreshMarker();   // the window does this right after each click
     const QRect frame = h.f->imgMSSG[0]->geometry();
     QVERIFY(c.waitPlace());
@@ -421,7 +422,7 @@ void TestComforts::backlogLeavesTheGameAlone() {
     Harness h;
     h.start();
     Comforts& c = comforts(h);
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     QStringList lines{h.f->lblMAIN[0]->caption()};
     lines += readLines(h, 12);
 
@@ -492,13 +493,13 @@ void TestComforts::skipStopsAtFirstUnreadLine() {
     // more, which shows what the first has not read.
     Harness first;
     first.start();
-    first.click(first.f->comSTART);
+    first.click(TitleOf(*first.f).comSTART);
     readLines(first, 15);
     const qint16 readUpTo = first.st().gSTEP;
     first.f.reset();   // the settings are written at the window's end
     Harness other;
     other.start();
-    other.click(other.f->comSTART);
+    other.click(TitleOf(*other.f).comSTART);
     readLines(other, 16);
     const QString firstUnread = snapshot(other);
 
@@ -506,7 +507,7 @@ void TestComforts::skipStopsAtFirstUnreadLine() {
     again.services->userSettings = first.services->userSettings;
     again.start();
     Comforts& c = comforts(again);
-    again.click(again.f->comSTART);
+    again.click(TitleOf(*again.f).comSTART);
     QVERIFY(c.readSteps().contains(QStringLiteral("case0_prologue"), 3));
     QVERIFY(!c.readSteps().contains(QStringLiteral("case0_prologue"), readUpTo));
     c.setSkip(true);
@@ -518,7 +519,7 @@ void TestComforts::skipStopsAtFirstUnreadLine() {
 void TestComforts::skipStopsAtCardsAndMap() {
     Harness first;
     first.start();
-    first.click(first.f->comSTART);
+    first.click(TitleOf(*first.f).comSTART);
     QVERIFY(first.storyUntil([&] { return first.st().gMODE == 2; }));
     first.f.reset();
 
@@ -526,7 +527,7 @@ void TestComforts::skipStopsAtCardsAndMap() {
     h.services->userSettings = first.services->userSettings;
     h.start();
     Comforts& c = comforts(h);
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     int stops = 0;
     while (h.st().gMODE == 1 && stops < 50) {
         // Held Ctrl skips; it stops at a card, which takes a click as always.
@@ -554,7 +555,7 @@ void TestComforts::autoWaitsWithTheLine() {
     Harness h;
     h.start();
     Comforts& c = comforts(h);
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     c.setAuto(true);
     for (int line = 0; line < 4; ++line) {
         // Each line stays for its own pause, give or take one tick.
@@ -575,7 +576,7 @@ void TestComforts::clicksStopSkipAndAuto() {
     Harness h;
     h.start();
     Comforts& c = comforts(h);
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     c.setAuto(true);
     const qint16 step = h.st().gSTEP;
     click(h, Qt::LeftButton, viewPoint(h, {400, 510}));
@@ -609,7 +610,7 @@ void TestComforts::scaledClicksHitSameControls() {
     QCOMPARE(host(h)->scaled(), size != QSize(800, 600));
 
     // The pointer over each title entry highlights it, near its edges too.
-    for (GameLabel* entry : {h.f->comLOAD, h.f->comLOAD3, h.f->comSTART, h.f->comOMAKE, h.f->comSYOKIKA}) {
+    for (GameLabel* entry : {TitleOf(*h.f).comLOAD, TitleOf(*h.f).comLOAD3, TitleOf(*h.f).comSTART, TitleOf(*h.f).comOMAKE, TitleOf(*h.f).comSYOKIKA}) {
         const QRect r = entry->geometry();
         for (const QPoint p : {r.center(), r.topLeft() + QPoint(3, 3), r.bottomRight() - QPoint(3, 3)}) {
             hover(h, viewPoint(h, QPointF(p) + QPointF(0.5, 0.5)));
@@ -617,12 +618,12 @@ void TestComforts::scaledClicksHitSameControls() {
         }
     }
     // The gallery opens and a right click anywhere closes it.
-    click(h, Qt::LeftButton, viewPoint(h, h.f->comOMAKE->geometry().center()));
+    click(h, Qt::LeftButton, viewPoint(h, TitleOf(*h.f).comOMAKE->geometry().center()));
     QVERIFY(shown(h.f->picOMAKE));
     click(h, Qt::RightButton, viewPoint(h, {700, 80}));
     QVERIFY(!shown(h.f->picOMAKE));
     // A click just beside an entry misses it; one on it starts the game.
-    const QRect start = h.f->comSTART->geometry();
+    const QRect start = TitleOf(*h.f).comSTART->geometry();
     click(h, Qt::LeftButton, viewPoint(h, QPointF(start.left() - 4, start.center().y())));
     QVERIFY(shown(h.f->picOP));
     click(h, Qt::LeftButton, viewPoint(h, start.center()));
@@ -663,7 +664,7 @@ void TestComforts::defaultSizeIsOneToOne() {
     QCOMPARE(h.f->scene->parentWidget(), host(h));
     QVERIFY(h.f->scene->isVisible());
     QCOMPARE(h.f->scene->geometry(), QRect(0, 0, 800, 600));
-    click(h, Qt::LeftButton, h.f->comSTART->geometry().center());
+    click(h, Qt::LeftButton, TitleOf(*h.f).comSTART->geometry().center());
     QVERIFY(!shown(h.f->picOP));
     QCoreApplication::processEvents();
     const QImage direct = h.f->scene->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -739,7 +740,7 @@ void TestComforts::unreadableSettingsAreKept() {
     QVERIFY(h.dialogs.informed.first().contains(QStringLiteral("settings.ini")));
     QCOMPARE(comforts(h).volume(), 100);
     // Played and closed: the file is as it was.
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     comforts(h).actionVolume(50)->trigger();
     h.f->resize(900, 700);
     h.f.reset();
@@ -823,7 +824,7 @@ void TestComforts::confirmationBoxKeys() {
     // The plan box on the map answers Y and Return with YES, N and Esc with NO.
     Harness h;
     h.start();
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     QVERIFY(h.storyUntil([&] { return h.st().gMODE == 2; }));
     for (int day = 0; day < 5; ++day) key(h, Qt::Key_1);
     QVERIFY(shown(h.f->picKAKUNIN));

@@ -75,16 +75,6 @@ public:
     std::array<GamePanel*, 6> ani{};    // ani1..ani5 (index 1..5): strip windows
     std::array<GameImage*, 6> aniStrip{}; // ani10..ani50 (index 1..5): the strips
 
-    // Title panel.
-    GameLabel* lblTTL01 = nullptr;
-    GameLabel* comLOAD = nullptr;
-    GameLabel* comLOAD2 = nullptr;
-    GameLabel* comLOAD3 = nullptr;
-    GameLabel* comSTART = nullptr;
-    GameLabel* comOMAKE = nullptr;
-    GameLabel* comSYOKIKA = nullptr;
-    GameImage* imgTTLcover = nullptr;
-
     // Title card.
     GameLabel* lblTITLE = nullptr;
 

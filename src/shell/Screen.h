@@ -53,6 +53,13 @@ public:
     void add(Screen* screen) { screens_.push_back(screen); }
     Screen* current() const;
     const std::vector<Screen*>& screens() const { return screens_; }
+    // The screen of kind S.
+    template <class S>
+    S* find() const {
+        for (Screen* s : screens_)
+            if (auto* found = dynamic_cast<S*>(s)) return found;
+        return nullptr;
+    }
 
 private:
     std::vector<Screen*> screens_;

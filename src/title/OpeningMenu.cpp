@@ -34,7 +34,8 @@ void continueFrom(FrmMain& f, int n) {
 }
 
 GameLabel* titleEntry(FrmMain& f, int n) {
-    return n == 1 ? f.comLOAD : n == 2 ? f.comLOAD2 : f.comLOAD3;
+    const TitleScreen& title = TitleOf(f);
+    return n == 1 ? title.comLOAD : n == 2 ? title.comLOAD2 : title.comLOAD3;
 }
 
 } // namespace
@@ -56,7 +57,7 @@ void comSYOKIKA_Click(FrmMain& f) {
 }
 
 void HighlightTitleEntry(FrmMain& f, GameLabel* entry) {
-    for (GameLabel* l : {f.comLOAD, f.comLOAD2, f.comLOAD3, f.comSTART, f.comSYOKIKA, f.comOMAKE})
+    for (GameLabel* l : TitleOf(f).entries())
         l->setForeColor(l == entry ? kHighlight : QColor(Qt::white));
 }
 
@@ -159,11 +160,9 @@ void ReturnToTitle(FrmMain& f, TitleReturn how) {
     LoadInto(f, f.imgMSSG[0], f.dataPicture(QStringLiteral("8006")));
 }
 
-namespace {
-
-// The title's picture cover and its entries.
-void createTitlePanel(FrmMain& f) {
-    f.imgTTLcover = NewImage(f.picOP, 192, 264, 441, 321);
+TitleScreen::TitleScreen(FrmMain& f) : f_(f) {
+    // The picture cover and the entries.
+    imgTTLcover = NewImage(f.picOP, 192, 264, 441, 321);
     auto entry = [&f](const char* caption, int x, int y, int w) {
         GameLabel* l = NewLabel(f.picOP, x, y, w, 25);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -171,34 +170,35 @@ void createTitlePanel(FrmMain& f) {
         l->setCursor(Qt::PointingHandCursor);
         return l;
     };
-    f.lblTTL01 = entry("▼ゲームを始める▼", 320, 312, 169);
-    f.lblTTL01->setFontFace(QStringLiteral("VoskLchrFont15x"), 12);
-    f.lblTTL01->setCursor(Qt::ArrowCursor);
-    f.comLOAD = entry("続きから　その１", 280, 352, 257);
-    f.comLOAD2 = entry("続きから　その２", 280, 392, 257);
-    f.comLOAD3 = entry("続きから　その３", 280, 432, 257);
-    f.comSTART = entry("-- ロードせずに始める --", 312, 472, 201);
-    f.comSTART->setFontFace(QStringLiteral("VoskLchrF11"), 9);
-    f.comOMAKE = entry("＜ＣＧを見る＞", 296, 528, 105);
-    f.comSYOKIKA = entry("＜データ初期化＞", 424, 528, 113);
+    lblTTL01 = entry("▼ゲームを始める▼", 320, 312, 169);
+    lblTTL01->setFontFace(QStringLiteral("VoskLchrFont15x"), 12);
+    lblTTL01->setCursor(Qt::ArrowCursor);
+    comLOAD = entry("続きから　その１", 280, 352, 257);
+    comLOAD2 = entry("続きから　その２", 280, 392, 257);
+    comLOAD3 = entry("続きから　その３", 280, 432, 257);
+    comSTART = entry("-- ロードせずに始める --", 312, 472, 201);
+    comSTART->setFontFace(QStringLiteral("VoskLchrF11"), 9);
+    comOMAKE = entry("＜ＣＧを見る＞", 296, 528, 105);
+    comSYOKIKA = entry("＜データ初期化＞", 424, 528, 113);
     // The slot entries hold two lines when a slot is empty.
-    for (GameLabel* l : {f.comLOAD, f.comLOAD2, f.comLOAD3}) l->resize(257, 38);
+    for (GameLabel* l : {comLOAD, comLOAD2, comLOAD3}) l->resize(257, 38);
+
+    QObject::connect(comSTART, &GameLabel::clicked, &f, [&f] { comSTART_Click(f); });
+    QObject::connect(comLOAD, &GameLabel::clicked, &f, [&f] { comLOAD_Click(f); });
+    QObject::connect(comLOAD2, &GameLabel::clicked, &f, [&f] { comLOAD2_Click(f); });
+    QObject::connect(comLOAD3, &GameLabel::clicked, &f, [&f] { comLOAD3_Click(f); });
+    QObject::connect(comOMAKE, &GameLabel::clicked, &f, [&f] { f.ways.openGallery(); });
+    QObject::connect(comSYOKIKA, &GameLabel::clicked, &f, [&f] { comSYOKIKA_Click(f); });
+    for (GameLabel* e : entries())
+        QObject::connect(e, &GameLabel::mouseMoved, &f, [&f, e] { HighlightTitleEntry(f, e); });
+    QObject::connect(imgTTLcover, &GameImage::mouseMoved, &f, [&f] { imgTTLcover_MouseMove(f); });
 }
 
-} // namespace
-
-TitleScreen::TitleScreen(FrmMain& f) : f_(f) {
-    createTitlePanel(f);
-    QObject::connect(f.comSTART, &GameLabel::clicked, &f, [&f] { comSTART_Click(f); });
-    QObject::connect(f.comLOAD, &GameLabel::clicked, &f, [&f] { comLOAD_Click(f); });
-    QObject::connect(f.comLOAD2, &GameLabel::clicked, &f, [&f] { comLOAD2_Click(f); });
-    QObject::connect(f.comLOAD3, &GameLabel::clicked, &f, [&f] { comLOAD3_Click(f); });
-    QObject::connect(f.comOMAKE, &GameLabel::clicked, &f, [&f] { f.ways.openGallery(); });
-    QObject::connect(f.comSYOKIKA, &GameLabel::clicked, &f, [&f] { comSYOKIKA_Click(f); });
-    for (GameLabel* entry : {f.comLOAD, f.comLOAD2, f.comLOAD3, f.comSTART, f.comOMAKE, f.comSYOKIKA})
-        QObject::connect(entry, &GameLabel::mouseMoved, &f, [&f, entry] { HighlightTitleEntry(f, entry); });
-    QObject::connect(f.imgTTLcover, &GameImage::mouseMoved, &f, [&f] { imgTTLcover_MouseMove(f); });
+std::array<GameLabel*, 6> TitleScreen::entries() const {
+    return {comLOAD, comLOAD2, comLOAD3, comSTART, comOMAKE, comSYOKIKA};
 }
+
+TitleScreen& TitleOf(const FrmMain& f) { return *f.router.find<TitleScreen>(); }
 
 QWidget* TitleScreen::panel() const { return f_.picOP; }
 
@@ -215,10 +215,10 @@ bool TitleScreen::key(int key) {
 
 // Up and Down move the highlight the pointer would give.
 void TitleScreen::step(int by) {
-    const std::array<GameLabel*, 6> entries{f_.comLOAD, f_.comLOAD2, f_.comLOAD3, f_.comSTART, f_.comOMAKE, f_.comSYOKIKA};
-    const int n = int(entries.size());
+    const std::array<GameLabel*, 6> all = entries();
+    const int n = int(all.size());
     choice_ = choice_ < 0 ? (by > 0 ? 0 : n - 1) : (choice_ + by + n) % n;
-    HighlightTitleEntry(f_, entries[static_cast<size_t>(choice_)]);
+    HighlightTitleEntry(f_, all[static_cast<size_t>(choice_)]);
 }
 
 void TitleScreen::take() {
