@@ -1,9 +1,9 @@
 #include "Deduction.h"
 
+#include "NotebookPage.h"
+#include "Riddle.h"
 #include "audio/Music.h"
 #include "cases/CaseModule.h"
-#include "NotebookPage.h"
-#include "deduction/Riddle.h"
 #include "platform/Widgets.h"
 #include "platform/Pictures.h"
 #include "shell/FrmMain.h"
@@ -236,18 +236,7 @@ void createDeductionScreen(FrmMain& f) {
 DeductionScreen::DeductionScreen(FrmMain& f) : f_(f) {
     createDeductionScreen(f);
     auto go = [&f] { DeductionClick(f); };
-    QObject::connect(f.lblMAIN[1], &GameLabel::clicked, &f, go);
-    QObject::connect(f.imgMSSG[1], &GameImage::clicked, &f, go);
-    QObject::connect(f.imgLEFT[1], &GameImage::clicked, &f, go);
-    QObject::connect(f.imgRIGHT[1], &GameImage::clicked, &f, go);
-    QObject::connect(f.imgMAIN[1], &GameImage::mouseDown, &f, [go](Qt::MouseButton b) {
-        if (b == Qt::LeftButton) go();
-    });
-    auto hideOnRight = [&f](Qt::MouseButton b) {
-        if (b == Qt::RightButton) HideMessageWindow(f);
-    };
-    QObject::connect(f.lblMAIN[1], &GameLabel::mouseDown, &f, hideOnRight);
-    QObject::connect(f.imgMSSG[1], &GameImage::mouseDown, &f, hideOnRight);
+    BindSharedControls(f, 1, go);
     QObject::connect(f.picSUIRI, &GamePanel::clicked, &f, go);
     QObject::connect(f.lblHINT, &GameLabel::clicked, &f, go);
     QObject::connect(f.lblHINTA, &GameLabel::clicked, &f, go);

@@ -74,18 +74,7 @@ StoryScreen::StoryScreen(FrmMain& f) : f_(f) {
     auto go = [&f] { ScriptDispatcher(f); };
     QObject::connect(f.winOPEN, &GamePanel::clicked, &f, go);
     QObject::connect(f.ClickMAP, &GameImage::clicked, &f, go);
-    QObject::connect(f.lblMAIN[0], &GameLabel::clicked, &f, go);
-    QObject::connect(f.imgMSSG[0], &GameImage::clicked, &f, go);
-    QObject::connect(f.imgLEFT[0], &GameImage::clicked, &f, go);
-    QObject::connect(f.imgRIGHT[0], &GameImage::clicked, &f, go);
-    QObject::connect(f.imgMAIN[0], &GameImage::mouseDown, &f, [go](Qt::MouseButton b) {
-        if (b == Qt::LeftButton) go();
-    });
-    auto hideOnRight = [&f](Qt::MouseButton b) {
-        if (b == Qt::RightButton) HideMessageWindow(f);
-    };
-    QObject::connect(f.lblMAIN[0], &GameLabel::mouseDown, &f, hideOnRight);
-    QObject::connect(f.imgMSSG[0], &GameImage::mouseDown, &f, hideOnRight);
+    BindSharedControls(f, 0, go);
     f.timWAIT->onTick = [&f] { timWAIT_Timer(f); };
 }
 
