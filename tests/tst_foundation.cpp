@@ -444,7 +444,7 @@ void TestFoundation::picturesReadByContent() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
-    const QPixmap pixmap = LoadPictureFile(path);
+    const QPixmap pixmap = FilePictures().load(path);
     if (!size.isValid()) {
         QVERIFY(pixmap.isNull());
         return;
