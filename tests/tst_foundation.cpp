@@ -445,6 +445,8 @@ void TestFoundation::picturesReadByContent() {
     file.write(content);
     file.close();
     const QPixmap pixmap = FilePictures().load(path);
+    // The size is also read without decoding, as the tests' blank pictures read it.
+    QCOMPARE(PictureFileSize(path), size);
     if (!size.isValid()) {
         QVERIFY(pixmap.isNull());
         return;
