@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FirstFrame.h"
+#include "platform/Pictures.h"
 #include "platform/Random.h"
 #include "platform/SoundDevice.h"
 #include "platform/Style.h"
@@ -50,7 +51,8 @@ int main(int argc, char* argv[]) {
     QtDialogs dialogs;
     QtSoundDevice sound;
     Random random;
-    Services services{clock, dialogs, sound, random, folders.appPath, folders.slotsPath, {}, folders.recordsPath,
+    FilePictures pictures;
+    Services services{clock, dialogs, sound, random, pictures, folders.appPath, folders.slotsPath, {}, folders.recordsPath,
                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                           QStringLiteral("/oxtquandrel/settings.ini")};
     PrefetchStartPictures(services);

@@ -40,8 +40,8 @@ void PrefetchDeductionPictures(FrmMain& f) {
     for (const char* name : {"but001", "but002", "but003", "but004", "but006"})
         paths.append(f.partsFile(QLatin1String(name) + QStringLiteral(".asf")));
     for (const char* id : {"8006", "0006", "1011", "1001"}) paths.append(f.dataPicture(QLatin1String(id)));
-    DropPrefetchedPictures();   // what the story or the last week guessed and did not show
-    PrefetchPictures(paths);
+    f.sv.pictures.dropPrefetched();   // what the story or the last week guessed and did not show
+    f.sv.pictures.prefetch(paths);
 }
 
 void EnterDeductionScreen(FrmMain& f) {

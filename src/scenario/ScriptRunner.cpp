@@ -87,7 +87,7 @@ void prefetchComingPictures(FrmMain& f, const Script& script) {
         for (const Action& a : next->actions)
             if (a.op == Op::Main || a.op == Op::Right || a.op == Op::Left) paths.append(f.dataPicture(a.text));
     }
-    if (!paths.isEmpty()) PrefetchPictures(paths);
+    if (!paths.isEmpty()) f.sv.pictures.prefetch(paths);
 }
 
 } // namespace

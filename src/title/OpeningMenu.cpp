@@ -126,7 +126,7 @@ QString StartTitlePictureFile(const Services& sv) {
 }
 
 void PrefetchStartPictures(const Services& sv) {
-    PrefetchPictures({StartTitlePictureFile(sv), QDir(sv.appPath).filePath(QStringLiteral("data/8006.asf"))});
+    sv.pictures.prefetch({StartTitlePictureFile(sv), QDir(sv.appPath).filePath(QStringLiteral("data/8006.asf"))});
 }
 
 void ReturnToTitle(FrmMain& f, TitleReturn how) {
