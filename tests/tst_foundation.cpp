@@ -122,14 +122,14 @@ void TestFoundation::slotCaptions_data() {
                            << QStringLiteral("セーブデータ１\r\n") + GameContent().texts.value(QStringLiteral("slot.emptyTitle"));
     const QString title0 = QStringLiteral("第 1 話\r\n「組合長を探せ！」");
     QTest::newRow("week 12") << QByteArray("3,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,5,0,0,0,0,0,12,0,0,2,0\r\n")
-                             << title0 + QStringLiteral("  1年目4月1週目の調査記録")
-                             << QStringLiteral("記録　　　　１　　") + title0 + QStringLiteral("  1年目4月1週目を再開　　");
+                             << title0 + QStringLiteral("  1年目4月1週の調査記録　")
+                             << QStringLiteral("記録　　　　１　　") + title0 + QStringLiteral("  1年目4月1週から再開　　");
     QTest::newRow("week 47") << QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,47,0,0,2,0\r\n")
-                             << title0 + QStringLiteral("  1年目12月4週目の調査記録") << QString();
+                             << title0 + QStringLiteral("  1年目12月4週の調査記録　") << QString();
     QTest::newRow("week 48, episode 10") << QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,48,9,9,3,0\r\n")
-                             << QStringLiteral("第 10 話\r\n「売国奴」  2年目1月1週目の調査記録") << QString();
+                             << QStringLiteral("第 10 話\r\n「売国奴」  2年目1月1週の調査記録　") << QString();
     QTest::newRow("week 60") << QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,60,0,0,2,0\r\n")
-                             << title0 + QStringLiteral("  2年目4月1週目の調査記録") << QString();
+                             << title0 + QStringLiteral("  2年目4月1週の調査記録　") << QString();
 }
 
 void TestFoundation::slotCaptions() {

@@ -6,11 +6,13 @@
 #include "SourceContent.h"
 
 #include "platform/Widgets.h"
+#include "scenario/RouteWalk.h"
 #include "scenario/StoryLibrary.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <map>
@@ -294,6 +296,8 @@ private slots:
     void trailingNotes();
     void baseScriptNames_data();
     void baseScriptNames();
+    void routesWalkClean();
+    void routeWalkerFlags();
     void cleanupTestCase();
 
 private:
@@ -664,6 +668,59 @@ void TestScripts::baseScriptNames() {
     QFETCH(QString, text);
     QFETCH(QString, base);
     QCOMPARE(StoryLibrary::baseOf(text), base);
+}
+
+// Every route from a new game to its ending, walked as a player clicks it:
+// nothing the writers wrote lies out of reach, and every gallery picture a
+// route shows is recorded on it. The route-1 version of episode 6 shows the
+// station and the harbour farewell without recording them; its frame says so.
+void TestScripts::routesWalkClean() {
+    const RouteWalk walk = WalkRoutes(GameContent().story);
+    // 0R 1R / 0R 1W / 0W, times 2R 3R / 2R 3W / 2W 4R / 2W 4W: two of the twelve
+    // reach the royal cases, which end in four ways; the ten others in ドナ's.
+    QCOMPARE(int(walk.routes.size()), 2 * 4 + 10);
+    std::map<QString, int> endings;
+    for (const WalkedRoute& r : walk.routes) ++endings[r.scripts.last()];
+    QCOMPARE(endings[QStringLiteral("ending_11")], 2);
+    QCOMPARE(endings[QStringLiteral("ending_12")], 10);
+    QCOMPARE(endings[QStringLiteral("ending_13")], 6);
+    const QRegularExpression framed(QStringLiteral("^dona (230|236): picture (2015|2016) is shown but"));
+    QStringList problems;
+    for (const QString& p : walk.problems)
+        if (!framed.match(p).hasMatch()) problems.append(p);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    QVERIFY(DescribeRoutes(walk).contains(QStringLiteral("-- royal03_2")));
+}
+
+// The walker itself on a small story: a step no run reaches and a picture never recorded.
+void TestScripts::routeWalkerFlags() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::map<QString, QString> files = {
+        {"case0_prologue", "@0\njump 2\n> 始まり\n@1\n> 誰も読まない行\n@2\ncard title\n.\n@3\ntomap\n.\n"},
+        {"case0_right", "@101\nlayout FS\nmain 2011\n> 夜明け\n@102\nepisode 11\n.\n"},
+        {"case0_wrong", "@101\nlayout FS\nmain 2012\nunlock 2\n> 雨\n@102\nepisode 13\n.\n"},
+        {"ending_11", "@1\ntoslides\n> 終わり\n"},
+        {"ending_13", "@1\nclear\ntoslides\n.\n"},
+    };
+    for (const auto& [name, text] : files) {
+        QFile file(dir.filePath(name + QStringLiteral(".story")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+    QStringList errors;
+    const StoryLibrary story = StoryLibrary::load(dir.path(), &errors);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    const RouteWalk walk = WalkRoutes(story);
+    QCOMPARE(int(walk.routes.size()), 2);
+    QCOMPARE(walk.routes[0].verdicts, QStringLiteral("0R"));
+    QCOMPARE(walk.routes[0].scripts.join(QLatin1Char(' ')), QStringLiteral("case0_prologue case0_right ending_11"));
+    QCOMPARE(walk.problems.size(), 2);
+    QVERIFY2(walk.problems[0].startsWith(QStringLiteral("case0_prologue 1: never reached")), qPrintable(walk.problems[0]));
+    QVERIFY2(walk.problems[1].startsWith(QStringLiteral("case0_right 101: picture 2011")), qPrintable(walk.problems[1]));
+    const QString text = DescribeRoutes(walk);
+    QVERIFY2(text.contains(QStringLiteral(" 101 [FS 2011] 夜明け")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral(" 101 [FS 2012 +gallery2] 雨")), qPrintable(text));
 }
 
 void TestScripts::cleanupTestCase() {

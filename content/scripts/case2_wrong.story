@@ -1,4 +1,4 @@
-# Epilogue of case 2, wrong verdict: the agency's guess stirs up the slum,
+# Epilogue of case 2, wrong verdict: the agency's half-right account stirs up the slum,
 # ガラ shuts them out and the fleeing women are left to their luck.
 # Case 3 is skipped: the next episode is case 4.
 
@@ -13,7 +13,7 @@ hidecard
 > スミス：「……そうかい。だがな、探偵さん。どうも、腑に落ちねえんだ。」
 > スミス：「あんたの話を聞いて、警部さんが貧民街を調べ回ったが、何ひとつ出てこなかった。」
 right 1103
-> ガラ：「当たり前だろ。見当違いもいいとこさ。」
+> ガラ：「当たり前だろ。半端な推理で警察なんか連れてくるからさ。」
 left 1001
 > ドール：「ガラ……。」
 > ガラ：「あんたらが警察を連れて派手に騒いだせいで、路地はどこもピリピリしてる。」

@@ -1,0 +1,241 @@
+#include "scenario/RouteWalk.h"
+
+#include "ending/GalleryEntries.h"
+#include "scenario/StoryLibrary.h"
+
+#include <QSet>
+#include <map>
+#include <set>
+
+namespace {
+
+using Op = Action::Op;
+
+// The scripts of a case episode: played before the map, after a right and after a wrong verdict.
+struct CaseScripts {
+    const char* prologue;
+    const char* right;
+    const char* wrong;   // null: a wrong verdict goes straight to the ending of case 13
+    int prologueStart;
+};
+
+const std::map<int, CaseScripts> kCases = {
+    {0, {"case0_prologue", "case0_right", "case0_wrong", 0}},
+    {1, {"case1_prologue", "case1_right", "case1_wrong", 1}},
+    {2, {"case2_prologue", "case2_right", "case2_wrong", 1}},
+    {3, {"case3_prologue", "case3_right", "case3_wrong", 1}},
+    {4, {"lesina_1", "lesina_2", "lesina_3", 1}},
+    {5, {"rose_1", "rose_2", "rose_2", 1}},
+    {7, {"royal01_1", "royal01_2", nullptr, 1}},
+    {8, {"royal02_1", "royal02_2", nullptr, 1}},
+    {9, {"royal03_1", "royal03_2", nullptr, 1}},
+};
+
+int galleryEntryOf(const QString& id) {
+    for (int n = 1; n <= kGalleryEntryCount; ++n)
+        if (id == QLatin1String(kGalleryPicture[n])) return n;
+    return 0;
+}
+
+bool carriesSomething(const Step& step) {
+    for (const Action& a : step.actions) {
+        if (a.op == Op::Line && !a.text.trimmed().isEmpty()) return true;
+        if (a.op == Op::Main || a.op == Op::Right || a.op == Op::Left) return true;
+    }
+    return false;
+}
+
+// How a script run ended.
+struct HandOver {
+    enum Kind { Map, Episode, Slides, Broken } kind = Broken;
+    int nextCase = -1;
+};
+
+class Walker {
+public:
+    explicit Walker(const StoryLibrary& story) : story_(story) {}
+
+    RouteWalk run() {
+        WalkedRoute start;
+        walkCase(start, 0, false);
+        reportUnreached();
+        for (const QString& p : problemSet_) walk_.problems.append(p);
+        walk_.problems.sort();
+        return std::move(walk_);
+    }
+
+private:
+    void problem(const QString& text) { problemSet_.insert(text); }
+
+    // Plays one script from `first` to its hand-over, appending the steps to the route.
+    HandOver play(WalkedRoute& route, const QString& name, int first, bool& routeFlag) {
+        route.scripts.append(name);
+        const Script* script = story_.script(name);
+        if (!script) {
+            problem(QStringLiteral("%1: the script is missing").arg(name));
+            return {};
+        }
+        std::set<int> seen;
+        int at = first;
+        while (true) {
+            const Step* step = script->step(at);
+            if (!step) {
+                problem(QStringLiteral("%1: the run reaches unmapped step %2").arg(name).arg(at));
+                return {};
+            }
+            if (!seen.insert(at).second) {
+                problem(QStringLiteral("%1: the run loops at step %2").arg(name).arg(at));
+                return {};
+            }
+            reached_[name].insert(at);
+            WalkedStep shown = route.steps.empty() ? WalkedStep{} : route.steps.back();
+            shown.script = name;
+            shown.step = at;
+            shown.lineSet = false;
+            shown.unlocked.clear();
+            if (shown.layout.isEmpty()) shown.layout = QStringLiteral("W");
+            HandOver handOver;
+            bool ends = false;
+            int next = at + 1;
+            for (const Action& a : step->actions) {
+                switch (a.op) {
+                case Op::Line: shown.line = a.text; shown.lineSet = true; break;
+                case Op::Clear: shown.line.clear(); break;
+                case Op::Main: shown.main = a.text; break;
+                case Op::Right: shown.right = a.text; break;
+                case Op::Left: shown.left = a.text; break;
+                case Op::LayoutW: shown.layout = QStringLiteral("W"); break;
+                case Op::LayoutFS: shown.layout = QStringLiteral("FS"); break;
+                case Op::Unlock: shown.unlocked.push_back(a.n); break;
+                case Op::Skip: next = at + a.n; break;
+                case Op::Jump: next = a.n; break;
+                case Op::Stay: next = at; break;
+                case Op::Route: routeFlag = true; break;
+                case Op::ToMap: handOver.kind = HandOver::Map; ends = true; break;
+                case Op::Episode: handOver = {HandOver::Episode, a.n}; ends = true; break;
+                case Op::ToSlides: handOver.kind = HandOver::Slides; ends = true; break;
+                default: break;
+                }
+            }
+            route.steps.push_back(shown);
+            if (ends) return handOver;
+            at = next;
+        }
+    }
+
+    // Goes on from the start of case `caseIndex`, branching at every verdict.
+    void walkCase(WalkedRoute route, int caseIndex, bool routeFlag) {
+        if (caseIndex >= 11 && caseIndex <= 13) {
+            const HandOver end = play(route, QStringLiteral("ending_%1").arg(caseIndex), 1, routeFlag);
+            if (end.kind != HandOver::Slides)
+                problem(QStringLiteral("ending_%1 does not end in the slideshow").arg(caseIndex));
+            finish(route);
+            return;
+        }
+        if (caseIndex == 6) {
+            const QString name = routeFlag ? QStringLiteral("dona") : QStringLiteral("rose_3");
+            route.verdicts += routeFlag ? QStringLiteral("6/1 ") : QStringLiteral("6/0 ");
+            const HandOver end = play(route, name, 1, routeFlag);
+            follow(route, name, end, routeFlag);
+            return;
+        }
+        const auto it = kCases.find(caseIndex);
+        if (it == kCases.end()) {
+            problem(QStringLiteral("a script leads to case %1, which has no story").arg(caseIndex));
+            return;
+        }
+        const CaseScripts& c = it->second;
+        const HandOver toMap = play(route, QLatin1String(c.prologue), c.prologueStart, routeFlag);
+        if (toMap.kind != HandOver::Map) {
+            problem(QStringLiteral("%1 does not hand over to the map").arg(QLatin1String(c.prologue)));
+            return;
+        }
+        if (caseIndex == 5) {   // the same epilogue after either verdict
+            WalkedRoute next = route;
+            next.verdicts += QStringLiteral("5 ");
+            bool flag = routeFlag;
+            const HandOver end = play(next, QLatin1String(c.right), 101, flag);
+            follow(next, QLatin1String(c.right), end, flag);
+            return;
+        }
+        for (const bool right : {true, false}) {
+            WalkedRoute next = route;
+            next.verdicts += QString::number(caseIndex) + QLatin1Char(right ? 'R' : 'W') + QLatin1Char(' ');
+            bool flag = routeFlag;
+            if (!right && !c.wrong) {
+                walkCase(next, 13, flag);
+                continue;
+            }
+            const QString name = QLatin1String(right ? c.right : c.wrong);
+            const HandOver end = play(next, name, 101, flag);
+            follow(next, name, end, flag);
+        }
+    }
+
+    void follow(WalkedRoute& route, const QString& name, const HandOver& end, bool routeFlag) {
+        if (end.kind == HandOver::Episode) walkCase(route, end.nextCase, routeFlag);
+        else if (end.kind != HandOver::Broken) problem(name + QStringLiteral(" does not lead to another episode"));
+    }
+
+    void finish(WalkedRoute& route) {
+        route.verdicts = route.verdicts.trimmed();
+        // Every gallery picture shown on the route is recorded somewhere on it.
+        std::set<int> recorded;
+        for (const WalkedStep& s : route.steps) recorded.insert(s.unlocked.begin(), s.unlocked.end());
+        QString shownBefore;
+        for (const WalkedStep& s : route.steps) {
+            if (s.main == shownBefore) continue;
+            shownBefore = s.main;
+            const int entry = galleryEntryOf(s.main);
+            if (entry && !recorded.count(entry))
+                problem(QStringLiteral("%1 %2: picture %3 is shown but gallery entry %4 is not recorded on every route through it")
+                            .arg(s.script).arg(s.step).arg(s.main).arg(entry));
+        }
+        walk_.routes.push_back(std::move(route));
+    }
+
+    // Steps with a line or a picture that no route reaches. A script that is
+    // never played itself (a base that lends its steps) is judged by those
+    // who take them.
+    void reportUnreached() {
+        for (auto it = story_.all().begin(); it != story_.all().end(); ++it) {
+            const auto played = reached_.find(it.key());
+            if (played == reached_.end()) continue;
+            for (const auto& [number, step] : it.value().steps)
+                if (!played->second.count(number) && carriesSomething(step))
+                    problem(QStringLiteral("%1 %2: never reached, but it carries a line or a picture")
+                                .arg(it.key()).arg(number));
+        }
+    }
+
+    const StoryLibrary& story_;
+    RouteWalk walk_;
+    std::map<QString, std::set<int>> reached_;
+    QSet<QString> problemSet_;
+};
+
+} // namespace
+
+RouteWalk WalkRoutes(const StoryLibrary& story) { return Walker(story).run(); }
+
+QString DescribeRoutes(const RouteWalk& walk) {
+    QString out;
+    for (const WalkedRoute& route : walk.routes) {
+        out += QStringLiteral("== route %1\n== %2\n").arg(route.verdicts, route.scripts.join(QStringLiteral(" > ")));
+        QString script;
+        for (const WalkedStep& s : route.steps) {
+            if (s.script != script) {
+                script = s.script;
+                out += QStringLiteral("-- %1\n").arg(script);
+            }
+            QString screen = s.layout + QLatin1Char(' ') + s.main;
+            if (s.layout == QLatin1String("W")) screen += QStringLiteral(" R%1 L%2").arg(s.right, s.left);
+            for (int entry : s.unlocked) screen += QStringLiteral(" +gallery%1").arg(entry);
+            out += QStringLiteral("%1 [%2] %3\n")
+                       .arg(s.step, 4)
+                       .arg(screen, s.lineSet ? s.line : (s.line.isEmpty() ? QStringLiteral("(no line)") : QStringLiteral("(line kept)")));
+        }
+    }
+    if (!walk.problems.isEmpty()) out += QStringLiteral("== problems\n") + walk.problems.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return out;
+}
