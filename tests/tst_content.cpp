@@ -94,6 +94,8 @@ void TestContent::slipsAreFoundWhereTheyAre_data() {
            {at(3, QStringLiteral("mian: unknown directive"))});
     change("jump to a step the script lacks", QStringLiteral("@2\n"), QStringLiteral("@3\n"),
            {at(4, QStringLiteral("step 1 goes on to step 2, which the script does not have: the story stops there"))});
+    change("a step no route reaches", QStringLiteral("toslides\n.\n"), QStringLiteral("toslides\n.\n@5\n> 誰も読まない。\n"),
+           {at(9, QStringLiteral("step 5 of ending_13 is never reached, but it carries a line or a picture"))});
     change("picture not in the catalogue", QStringLiteral("0015"), QStringLiteral("0999"),
            {at(3, QStringLiteral("picture 0999 is not in pictures.json"))});
     change("portrait as main picture", QStringLiteral("0015"), QStringLiteral("1003"),

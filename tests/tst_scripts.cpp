@@ -7,6 +7,7 @@
 
 #include "platform/Widgets.h"
 #include "scenario/RouteWalk.h"
+#include "scenario/ScriptMap.h"
 #include "scenario/StoryLibrary.h"
 
 #include <QDir>
@@ -675,7 +676,7 @@ void TestScripts::baseScriptNames() {
 // route shows is recorded on it. The route-1 version of episode 6 shows the
 // station and the harbour farewell without recording them; its frame says so.
 void TestScripts::routesWalkClean() {
-    const RouteWalk walk = WalkRoutes(GameContent().story);
+    const RouteWalk walk = WalkRoutes(GameContent().story, GameContent().episodes);
     // 0R 1R / 0R 1W / 0W, times 2R 3R / 2R 3W / 2W 4R / 2W 4W: two of the twelve
     // reach the royal cases, which end in four ways; the ten others in ドナ's.
     QCOMPARE(int(walk.routes.size()), 2 * 4 + 10);
@@ -711,7 +712,14 @@ void TestScripts::routeWalkerFlags() {
     QStringList errors;
     const StoryLibrary story = StoryLibrary::load(dir.path(), &errors);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
-    const RouteWalk walk = WalkRoutes(story);
+    QFile map(dir.filePath(QStringLiteral("episodes.json")));
+    QVERIFY(map.open(QIODevice::WriteOnly));
+    map.write(R"({"scripts": {"0": {"story": "case0_prologue", "right": "case0_right", "wrong": "case0_wrong"},
+                              "11": {"story": "ending_11"}, "13": {"story": "ending_13"}}})");
+    map.close();
+    const ScriptMap episodes = ScriptMap::load(map.fileName(), story, &errors);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    const RouteWalk walk = WalkRoutes(story, episodes);
     QCOMPARE(int(walk.routes.size()), 2);
     QCOMPARE(walk.routes[0].verdicts, QStringLiteral("0R"));
     QCOMPARE(walk.routes[0].scripts.join(QLatin1Char(' ')), QStringLiteral("case0_prologue case0_right ending_11"));

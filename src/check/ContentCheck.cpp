@@ -169,6 +169,7 @@ const std::vector<ContentRule>& ContentRules() {
         {"texts", "every interface text the game shows is given, with its %1... kept", checkTexts},
         {"flow", "each script is played, runs from its first step to a hand-over, and hands over to what exists",
          CheckStoryFlow},
+        {"reached", "every step with a line or a picture is reached on some route from a new game", CheckReached},
         {"pictures", "every picture is in pictures.json, portraits only in the portrait places", CheckPictures},
         {"gallery", "a step that shows a gallery picture records its entry, once in the whole story", CheckGallery},
         {"cards", "no line is set in a step whose card covers it", CheckCardsHideNoLine},

@@ -2,6 +2,7 @@
 
 #include "ContentCheck.h"
 #include "ending/GalleryEntries.h"
+#include "scenario/RouteWalk.h"
 #include "scenario/StoryLibrary.h"
 #include "shell/ContentFiles.h"
 #include "shell/Json.h"
@@ -274,6 +275,29 @@ void CheckGallery(const CheckedContent& c, ContentReport& report) {
             report.add(fileOf(*step), a->line,
                        QStringLiteral("gallery picture %1 is shown, but no step records it (unlock %2)")
                            .arg(a->text).arg(entryOf(a->text)));
+}
+
+void CheckReached(const CheckedContent& c, ContentReport& report) {
+    std::set<std::pair<QString, int>> reached;
+    for (const WalkedRoute& route : WalkRoutes(c.content.story, c.content.episodes).routes)
+        for (const WalkedStep& s : route.steps) reached.insert({s.script, s.step});
+    // A script no route plays is judged by the flow rule; a base's steps by the scripts that take them.
+    std::set<QString> played;
+    for (const auto& entry : reached) played.insert(entry.first);
+    for (const QString& name : played) {
+        const Script* script = c.content.story.script(name);
+        if (!script) continue;
+        for (const auto& [number, step] : script->steps) {
+            if (reached.count({name, number})) continue;
+            const bool carries = std::any_of(step.actions.begin(), step.actions.end(), [](const Action& a) {
+                return (a.op == Op::Line && !a.text.trimmed().isEmpty()) || a.op == Op::Main || a.op == Op::Right ||
+                       a.op == Op::Left;
+            });
+            if (carries)
+                report.add(fileOf(step), step.line,
+                           QStringLiteral("step %1 of %2 is never reached, but it carries a line or a picture").arg(number).arg(name));
+        }
+    }
 }
 
 QList<int> LinesUnderCards(const Script& script) {

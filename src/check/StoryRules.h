@@ -17,6 +17,9 @@ void CheckCardsHideNoLine(const CheckedContent& c, ContentReport& report);
 void CheckSpeakers(const CheckedContent& c, ContentReport& report);
 void CheckFirstPersons(const CheckedContent& c, ContentReport& report);
 void CheckGlossary(const CheckedContent& c, ContentReport& report);
+// Every step that carries a line or a picture is reached on some route from a
+// new game (the route walker's routes).
+void CheckReached(const CheckedContent& c, ContentReport& report);
 
 // The rows of the Markdown table under "## <heading>", header and rule left out.
 QList<QStringList> OutlineTable(const QString& outline, const QString& heading);

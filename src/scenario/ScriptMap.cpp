@@ -53,6 +53,11 @@ ScriptMap ScriptMap::load(const QString& path, const StoryLibrary& story, QStrin
     return map;
 }
 
+int ScriptEntryStep(int caseIndex, int mode) {
+    if (mode == 5 || mode == 6) return 101;
+    return caseIndex == 0 ? 0 : 1;
+}
+
 QString ScriptMap::scriptFor(int caseIndex, int mode, int route) const {
     const auto it = episodes_.find(caseIndex);
     if (it == episodes_.end()) return QString();

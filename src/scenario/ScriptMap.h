@@ -16,6 +16,10 @@ struct EpisodeScripts {
     QString wrong;        // mode 6
 };
 
+// The step a script is entered at: an epilogue (modes 5 and 6) at 101, a
+// story at 1, but the story of case 0 at 0, where a new game starts.
+int ScriptEntryStep(int caseIndex, int mode);
+
 class ScriptMap {
 public:
     // Every name must be a script of `story`; a problem is appended to errors.
