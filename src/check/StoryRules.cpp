@@ -3,6 +3,7 @@
 #include "ContentCheck.h"
 #include "ending/GalleryEntries.h"
 #include "scenario/RouteWalk.h"
+#include "scenario/ScriptMap.h"
 #include "scenario/StoryLibrary.h"
 #include "shell/ContentFiles.h"
 #include "shell/Json.h"
@@ -57,27 +58,32 @@ bool has(const Step& step, Op op) {
     return std::any_of(step.actions.begin(), step.actions.end(), [op](const Action& a) { return a.op == op; });
 }
 
-// The scripts that episodes.json names, each once, with the case that plays it.
-std::vector<std::pair<const Script*, int>> playedScripts(const CheckedContent& c) {
-    std::vector<std::pair<const Script*, int>> out;
+// The scripts that episodes.json names, each once, with the case and mode that play it.
+struct Played {
+    const Script* script;
+    int caseIndex, mode;
+};
+std::vector<Played> playedScripts(const CheckedContent& c) {
+    std::vector<Played> out;
     std::set<QString> named;
     for (const auto& [caseIndex, e] : c.content.episodes.episodes())
-        for (const QString& name : {e.story, e.routeStory, e.right, e.wrong})
-            if (const Script* s = c.content.story.script(name); s && named.insert(name).second) out.push_back({s, caseIndex});
+        for (const auto& [name, mode] : {std::pair{e.story, 1}, {e.routeStory, 1}, {e.right, 5}, {e.wrong, 6}})
+            if (const Script* s = c.content.story.script(name); s && named.insert(name).second)
+                out.push_back({s, caseIndex, mode});
     return out;
 }
 
 // One click after another from the script's first step to its hand-over.
-void walk(const CheckedContent& c, const Script& script, int caseIndex, ContentReport& report) {
-    const QString file = CheckedContent::scriptFile(script.name);
-    if (script.steps.empty()) {
-        report.add(file, 0, QStringLiteral("the script has no step"));
+void walk(const CheckedContent& c, const Script& script, int caseIndex, int mode, ContentReport& report) {
+    const int entry = ScriptEntryStep(caseIndex, mode);
+    if (!script.step(entry)) {
+        report.add(CheckedContent::scriptFile(script.name), 0, QStringLiteral("the script has no step %1, where it is entered").arg(entry));
         return;
     }
     enum class Layout { Unknown, Window, Full } layout = Layout::Unknown;
     std::set<int> seen;
     const Step* before = nullptr;
-    for (int at = script.steps.begin()->first;;) {
+    for (int at = entry;;) {
         const Step* step = script.step(at);
         if (!step) {
             report.add(fileOf(*before), before->line,
@@ -205,10 +211,10 @@ bool haveOutline(const CheckedContent& c, ContentReport& report) {
 } // namespace
 
 void CheckStoryFlow(const CheckedContent& c, ContentReport& report) {
-    for (const auto& [script, caseIndex] : playedScripts(c)) walk(c, *script, caseIndex, report);
+    for (const Played& p : playedScripts(c)) walk(c, *p.script, p.caseIndex, p.mode, report);
     // Every script is played or lends its steps to one that is.
     std::set<QString> used;
-    for (const auto& entry : playedScripts(c)) used.insert(entry.first->name);
+    for (const Played& p : playedScripts(c)) used.insert(p.script->name);
     const QStringList bases = c.baseScripts();
     QStringList names = c.content.story.all().keys();
     names.sort();
