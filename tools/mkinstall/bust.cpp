@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 namespace mk {
@@ -95,15 +96,86 @@ BustStyle bustStyleFor(const QString &name, QColor coat, QColor hair)
         st.faceW = 0.96; st.scarf = true; st.accent = QColor(90, 110, 150); st.neck = Neck::Open; }
     if (has("少年")) { st.child = true; st.hat = Hat::Cap; st.freckles = true; st.eyeScale = 1.3; st.jaw = 0.55;
         st.plaster = true; st.coat = QColor(110, 92, 66); st.neck = Neck::Open; }
+
+    // each face its own eyes, nose, hair, years and build
+    struct Look { const char *who; int eye, nose, cut; double age, shoulders, neck; };
+    static const Look looks[] = {
+        {"ドール", 0, 2, 1, 0.25, 1.0, 1.0},      {"メアリ", 1, 1, 4, 0, 0.9, 0.9},
+        {"ローズ", 4, 0, 0, 0.1, 0.95, 0.9},      {"ドナ", 4, 2, 1, 0.35, 1.0, 0.95},
+        {"レシーナ", 3, 1, 5, 0.4, 0.92, 0.9},    {"マルコ", 5, 3, 0, 0.45, 1.22, 1.35},
+        {"リサ", 1, 1, 4, 0, 0.88, 0.88},         {"ガラ", 2, 0, 0, 0.15, 0.94, 0.95},
+        {"エレナ", 1, 1, 4, 0, 1.0, 1.0},         {"ニナ", 3, 1, 5, 0.1, 0.88, 0.86},
+        {"グスタフ", 5, 3, 0, 0.85, 1.22, 1.4},   {"ロイド", 5, 3, 0, 0.5, 1.2, 1.35},
+        {"ハンス", 5, 3, 0, 0.35, 1.16, 1.3},     {"ルイス", 3, 2, 1, 0.65, 1.0, 1.0},
+        {"スミス", 3, 3, 0, 0.8, 1.1, 1.2},       {"ヴィクトル", 2, 2, 2, 0.45, 0.92, 0.85},
+        {"宰相", 3, 2, 6, 0.85, 0.88, 0.8},       {"王女", 1, 1, 5, 0, 0.88, 0.86},
+        {"将軍", 5, 3, 0, 0.7, 1.26, 1.45},       {"ベルトラン", 2, 2, 1, 0.35, 1.0, 0.95},
+        {"国王", 3, 2, 0, 0.85, 1.12, 1.1},       {"侍従長", 3, 2, 0, 0.95, 0.9, 0.8},
+        {"オルロフ", 2, 2, 6, 0.6, 0.96, 0.9},    {"ザック", 5, 3, 0, 0.4, 1.3, 1.5},
+        {"トビー", 3, 1, 3, 0.25, 0.86, 0.85},    {"少年", 1, 1, 3, 0, 1.0, 1.0},
+    };
+    for (const Look &l : looks) {
+        if (!has(l.who))
+            continue;
+        st.eyeKind = l.eye;
+        st.noseKind = l.nose;
+        st.cut = l.cut;
+        st.age = l.age;
+        st.shoulders = l.shoulders;
+        st.neckW = l.neck;
+        break;
+    }
+    if (st.old)
+        st.age = std::max(st.age, 0.6);
+    st.lips = st.female && !st.child;
+    if (has("ローズ")) st.wavy = true;
+    if (has("リサ")) st.braids = true;
+    if (has("メアリ")) st.eyeY = 0.8;
+    if (has("ヴィクトル") || has("宰相") || has("侍従長") || has("オルロフ")) st.gaunt = true;
+    if (has("ザック")) { // a big docker with a proper beard
+        st.beard = true; st.moustache = true; st.stubble = false; st.sideburns = false; st.faceW = 1.12; st.jaw = 0.82; }
+    if (has("トビー")) { // a timid actor: long face, soft chin
+        st.hairStyle = HairStyle::Short; st.faceH = 1.08; st.jaw = 0.36; st.mouthW = 0.85; }
+    if (has("グスタフ") || has("ハンス")) st.mouthW = 1.15;
+    if (has("宰相") || has("侍従長")) st.mouthW = 0.85;
+    if (has("ニナ")) { st.eyeY = 0.6; st.faceW = 0.94; }
+    // height in the frame and size of the head
+    struct Stature { const char *who; double stature, head; };
+    static const Stature statures[] = {
+        {"ドール", 0.5, 1.0},      {"メアリ", -0.6, 0.97},   {"ローズ", 0.2, 0.97},   {"ドナ", 0.3, 0.96},
+        {"レシーナ", -0.2, 0.97},  {"マルコ", 0.4, 1.06},    {"リサ", -0.7, 0.96},    {"ガラ", -0.3, 0.95},
+        {"ニナ", -0.4, 0.95},      {"グスタフ", -0.6, 1.06}, {"ロイド", 0.2, 1.05},   {"ハンス", 0.0, 1.07},
+        {"ルイス", 0.4, 1.0},      {"スミス", -0.3, 1.04},   {"ヴィクトル", 1.0, 0.95}, {"宰相", 1.0, 0.94},
+        {"王女", -0.2, 0.97},      {"将軍", 0.5, 1.06},      {"ベルトラン", 0.7, 0.98}, {"国王", 0.2, 1.02},
+        {"侍従長", 0.9, 0.94},     {"オルロフ", 0.7, 0.97},  {"ザック", 0.6, 1.1},    {"トビー", 0.3, 0.95},
+    };
+    for (const Stature &t : statures)
+        if (has(t.who)) {
+            st.stature = t.stature;
+            st.headSize = t.head;
+            break;
+        }
     return st;
 }
 
 static void face(QPainter &p, QPointF hc, const BustStyle &st, Mood mood)
 {
     const QColor ink(40, 28, 24);
-    const double ey = hc.y() + 1.5, ex = 7.6;
+    const double ey = hc.y() + 1.5 + st.eyeY, ex = 7.6 * st.eyeGap;
     const double lookX = mood == Mood::Thinking ? 1.1 : 0, lookY = mood == Mood::Thinking ? -0.6 : 0;
     const QColor iris = st.iris;
+    // the eye's own shape: half width, height above and below the corners,
+    // lift of the outer corner, size of the iris
+    struct EyeShape { double w, top, bot, outer, iris; };
+    static const EyeShape shapes[] = {
+        {3.6, 3.0, 2.4, 0.0, 2.1},  // almond
+        {3.5, 3.8, 3.3, -0.2, 2.6}, // large and round
+        {3.9, 1.9, 1.6, -0.3, 2.0}, // narrow under a heavy lid
+        {3.6, 2.7, 2.2, 1.2, 2.0},  // drooping
+        {3.8, 2.6, 2.0, -1.4, 2.0}, // lifted
+        {2.9, 2.2, 1.9, 0.2, 1.5},  // small
+    };
+    const EyeShape es = shapes[std::clamp(st.eyeKind, 0, 5)];
     // eyes
     for (int s : {-1, 1}) {
         const QPointF e(hc.x() + s * ex, ey);
@@ -112,39 +184,72 @@ static void face(QPainter &p, QPointF hc, const BustStyle &st, Mood mood)
         p.scale(1.2 * st.eyeScale, 1.2 * st.eyeScale);
         p.translate(-e);
         struct Restore { QPainter &p; ~Restore() { p.restore(); } } restore{p};
+        const QPointF inner = e + QPointF(-s * es.w, 0), outer = e + QPointF(s * es.w, es.outer);
         if (mood == Mood::Smile) {
             QPainterPath a;
-            a.moveTo(e + QPointF(-3.4, 0.8));
-            a.quadTo(e + QPointF(0, -3.2), e + QPointF(3.4, 0.8));
-            p.setPen(QPen(ink, 1.3, Qt::SolidLine, Qt::RoundCap));
+            a.moveTo(inner + QPointF(0, 0.8));
+            a.quadTo(e + QPointF(0, -3.2), outer + QPointF(0, 0.8));
+            p.setPen(QPen(ink, st.eyeKind == 1 ? 1.5 : 1.3, Qt::SolidLine, Qt::RoundCap));
             p.setBrush(Qt::NoBrush);
             p.drawPath(a);
             continue;
         }
         const double open = st.eyeOpen * (mood == Mood::Angry ? 0.75 : (mood == Mood::Crying ? 0.7 : 1.0));
         QPainterPath white;
-        white.moveTo(e + QPointF(-3.6, 0));
-        white.quadTo(e + QPointF(0, -3.0 * open), e + QPointF(3.6, 0));
-        white.quadTo(e + QPointF(0, 2.4 * open), e + QPointF(-3.6, 0));
+        white.moveTo(inner);
+        white.quadTo(e + QPointF(0, -es.top * 1.15 * open) + QPointF(0, es.outer * 0.5), outer);
+        white.quadTo(e + QPointF(0, es.bot * open * 1.1) + QPointF(0, es.outer * 0.5), inner);
         p.fillPath(white, QColor(250, 248, 244));
         p.save();
         p.setClipPath(white);
         p.setPen(Qt::NoPen);
-        p.setBrush(iris);
-        p.drawEllipse(e + QPointF(lookX, lookY), 2.1, 2.3);
+        const QPointF ic = e + QPointF(lookX, lookY + (st.eyeKind == 2 ? 0.5 : 0));
+        QRadialGradient ig(ic + QPointF(0, -0.8), es.iris * 1.2);
+        ig.setColorAt(0, shade(iris, 1.5));
+        ig.setColorAt(1, shade(iris, 0.75));
+        p.setBrush(ig);
+        p.drawEllipse(ic, es.iris, es.iris * 1.1);
         p.setBrush(QColor(16, 12, 12));
-        p.drawEllipse(e + QPointF(lookX, lookY), 1.0, 1.2);
+        p.drawEllipse(ic, es.iris * 0.48, es.iris * 0.55);
         p.setBrush(Qt::white);
-        p.drawEllipse(e + QPointF(lookX - 0.7, lookY - 0.8), 0.55, 0.55);
+        p.drawEllipse(ic + QPointF(-es.iris * 0.35, -es.iris * 0.4), es.iris * 0.26, es.iris * 0.26);
+        if (st.eyeKind == 1)
+            p.drawEllipse(ic + QPointF(es.iris * 0.4, es.iris * 0.45), es.iris * 0.14, es.iris * 0.14);
+        // the lid's shadow on the white
+        p.setBrush(QColor(120, 80, 70, 50));
+        p.drawRect(QRectF(e.x() - 5, e.y() - 6, 10, 6 - es.top * open * 0.7));
         p.restore();
-        p.setPen(QPen(ink, st.female ? 1.3 : 1.0, Qt::SolidLine, Qt::RoundCap));
+        const double lidW = (st.female ? 1.3 : 1.0) * (st.eyeKind == 2 ? 1.5 : 1.0);
+        p.setPen(QPen(ink, lidW, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         QPainterPath lid;
-        lid.moveTo(e + QPointF(-3.8, 0.3));
-        lid.quadTo(e + QPointF(0, -3.2 * open), e + QPointF(3.9, -0.1));
+        lid.moveTo(inner + QPointF(-s * 0.2, 0.3));
+        lid.quadTo(e + QPointF(0, -es.top * 1.15 * open) + QPointF(0, es.outer * 0.5), outer + QPointF(s * 0.3, -0.1));
         p.drawPath(lid);
-        if (st.female) {
-            p.drawLine(e + QPointF(s * 3.6, -0.2), e + QPointF(s * 4.6, -1.2));
+        // the crease above the lid, a heavy lid lies low over the eye
+        p.setPen(QPen(alpha(ink, st.eyeKind == 2 ? 170 : 90), 0.5));
+        QPainterPath crease;
+        crease.moveTo(inner + QPointF(s * 0.6, -1.4));
+        crease.quadTo(e + QPointF(0, -es.top * open - (st.eyeKind == 2 ? 0.8 : 1.8)), outer + QPointF(0, -1.2));
+        p.drawPath(crease);
+        if (st.female || st.eyeKind == 4) {
+            p.setPen(QPen(ink, 0.9, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(outer + QPointF(0, -0.2), outer + QPointF(s * 1.1, -1.4));
+            if (st.eyeKind == 4)
+                p.drawLine(outer + QPointF(-s * 0.8, -0.8), outer + QPointF(s * 0.4, -2.0));
+        }
+        // lower lid, and bags under tired or old eyes
+        p.setPen(QPen(alpha(ink, 80), 0.5));
+        QPainterPath low;
+        low.moveTo(inner + QPointF(s * 0.8, 0.6));
+        low.quadTo(e + QPointF(0, es.bot * open * 1.1 + 0.3) + QPointF(0, es.outer * 0.5), outer + QPointF(-s * 0.3, 0.3));
+        p.drawPath(low);
+        if (st.age > 0.45) {
+            p.setPen(QPen(alpha(shade(st.skin, 0.6), int(60 + 90 * st.age)), 0.6));
+            QPainterPath bag;
+            bag.moveTo(inner + QPointF(s * 0.8, 2.2));
+            bag.quadTo(e + QPointF(0, es.bot * open + 3.2), outer + QPointF(0, 1.6));
+            p.drawPath(bag);
         }
     }
     // eyebrows
@@ -170,8 +275,43 @@ static void face(QPainter &p, QPointF hc, const BustStyle &st, Mood mood)
     }
     // nose
     p.setPen(QPen(shade(st.skin, 0.7), 1.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(hc + QPointF(0.8, 5.5), hc + QPointF(1.6, 9.0));
-    p.drawLine(hc + QPointF(1.6, 9.0), hc + QPointF(-0.4, 9.6));
+    p.setBrush(Qt::NoBrush);
+    switch (st.noseKind) {
+    case 1: { // small, turned up
+        QPainterPath n;
+        n.moveTo(hc + QPointF(-1.4, 8.4));
+        n.quadTo(hc + QPointF(0.2, 9.8), hc + QPointF(1.6, 8.2));
+        p.drawPath(n);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 70));
+        p.drawEllipse(hc + QPointF(0.2, 7.0), 0.9, 0.7);
+        break;
+    }
+    case 2: { // long, with a bridge and a hooked tip
+        QPainterPath n;
+        n.moveTo(hc + QPointF(0.2, 3.2));
+        n.cubicTo(hc + QPointF(1.0, 5.0), hc + QPointF(2.4, 7.6), hc + QPointF(2.0, 10.2));
+        n.quadTo(hc + QPointF(1.0, 11.2), hc + QPointF(-0.8, 10.4));
+        p.drawPath(n);
+        p.setPen(QPen(shade(st.skin, 0.55), 0.7, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(hc.x() - 3.4, hc.y() + 8.8, 2.4, 1.8), 0, 180 * 16);
+        break;
+    }
+    case 3: { // broad
+        p.drawLine(hc + QPointF(0.6, 4.0), hc + QPointF(1.4, 8.0));
+        QPainterPath n;
+        n.moveTo(hc + QPointF(-3.4, 8.6));
+        n.quadTo(hc + QPointF(-3.0, 10.6), hc + QPointF(-1.0, 10.2));
+        n.quadTo(hc + QPointF(0.2, 11.2), hc + QPointF(1.4, 10.2));
+        n.quadTo(hc + QPointF(3.4, 10.6), hc + QPointF(3.6, 8.6));
+        p.drawPath(n);
+        break;
+    }
+    default:
+        p.drawLine(hc + QPointF(0.8, 5.5), hc + QPointF(1.6, 9.0));
+        p.drawLine(hc + QPointF(1.6, 9.0), hc + QPointF(-0.4, 9.6));
+        break;
+    }
     // blush
     if (st.female || mood == Mood::Smile) {
         p.setPen(Qt::NoPen);
@@ -185,6 +325,21 @@ static void face(QPainter &p, QPointF hc, const BustStyle &st, Mood mood)
     }
     // mouth
     const QPointF m = hc + QPointF(0.3, 14.0);
+    if (st.lips && (mood == Mood::Normal || mood == Mood::Thinking || mood == Mood::Worried)) {
+        QPainterPath lp;
+        lp.moveTo(m + QPointF(-3.4 * st.mouthW, -0.2));
+        lp.quadTo(m + QPointF(-1.2, -1.6), m + QPointF(0, -0.9));
+        lp.quadTo(m + QPointF(1.2, -1.6), m + QPointF(3.4 * st.mouthW, -0.2));
+        lp.quadTo(m + QPointF(0, 2.6), m + QPointF(-3.4 * st.mouthW, -0.2));
+        p.setPen(Qt::NoPen);
+        p.fillPath(lp, QColor(200, 90, 100, 170));
+    }
+    {
+    p.save();
+    p.translate(m);
+    p.scale(st.mouthW, 1);
+    p.translate(-m);
+    struct MouthRestore { QPainter &p; ~MouthRestore() { p.restore(); } } mouthRestore{p};
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(130, 60, 56), 1.1, Qt::SolidLine, Qt::RoundCap));
     QPainterPath mp;
@@ -226,6 +381,7 @@ static void face(QPainter &p, QPointF hc, const BustStyle &st, Mood mood)
         p.drawPath(mp);
         break;
     }
+    }
     if (mood == Mood::Crying) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(170, 220, 255, 220));
@@ -256,14 +412,39 @@ static void face(QPainter &p, QPointF hc, const BustStyle &st, Mood mood)
             p.drawLine(v + QPointF(std::cos(a), std::sin(a)) * 1.0, v + QPointF(std::cos(a), std::sin(a)) * 3.0);
         }
     }
-    if (st.old) {
-        p.setPen(QPen(alpha(shade(st.skin, 0.6), 150), 0.6));
+    if (st.age > 0.2) {
+        // the years: folds from the nose, crow's feet, a furrowed brow
+        const int a = int(60 + 120 * std::min(1.0, st.age));
+        p.setPen(QPen(alpha(shade(st.skin, 0.6), a), 0.6 + 0.3 * st.age));
         p.setBrush(Qt::NoBrush);
         for (int s : {-1, 1}) {
-            p.drawLine(hc + QPointF(s * 4.5, 9.5), hc + QPointF(s * 6.0, 13.5));
-            p.drawLine(hc + QPointF(s * (ex + 4.0), ey - 0.5), hc + QPointF(s * (ex + 5.2), ey + 0.6));
+            QPainterPath fold;
+            fold.moveTo(hc + QPointF(s * 4.0, 9.0));
+            fold.quadTo(hc + QPointF(s * 6.6, 11.5), hc + QPointF(s * (5.2 + 1.2 * st.age), 14.0 + 2.0 * st.age));
+            p.drawPath(fold);
+            if (st.age > 0.45) {
+                p.drawLine(hc + QPointF(s * (ex + 4.0), ey - 0.5), hc + QPointF(s * (ex + 5.4), ey + 0.4));
+                p.drawLine(hc + QPointF(s * (ex + 4.0), ey + 0.6), hc + QPointF(s * (ex + 5.2), ey + 1.8));
+            }
         }
-        p.drawLine(hc + QPointF(-3, -9.5), hc + QPointF(3, -9.5));
+        if (st.age > 0.55) {
+            p.drawLine(hc + QPointF(-4, -9.5), hc + QPointF(4, -9.5));
+            p.drawLine(hc + QPointF(-3, -11.3), hc + QPointF(3, -11.3));
+        }
+        if (st.age > 0.8) {
+            for (int s : {-1, 1})
+                p.drawLine(hc + QPointF(s * 3.5, 17.0), hc + QPointF(s * 4.5, 19.5));
+        }
+    }
+    if (st.gaunt) {
+        p.setPen(Qt::NoPen);
+        for (int s : {-1, 1}) {
+            QRadialGradient g(hc + QPointF(s * 11, 9), 5);
+            g.setColorAt(0, alpha(shade(st.skin, 0.6), 90));
+            g.setColorAt(1, alpha(shade(st.skin, 0.6), 0));
+            p.setBrush(g);
+            p.drawEllipse(hc + QPointF(s * 11, 9), 4, 5.5);
+        }
     }
     if (st.glasses) {
         p.setPen(QPen(QColor(170, 140, 70), 0.9));
@@ -366,8 +547,17 @@ void bust(QPainter &p, const QRectF &r, const BustStyle &st0, Mood mood)
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(r.topLeft());
     p.scale(r.width() / 110.0, r.height() / 130.0);
-    const double kid = st.child ? 0.88 : 1.0;
-    const QPointF hc(55, st.child ? 58 : 54);
+    if (st.child) {
+        // a child: the head large for narrow shoulders and a thin neck, the
+        // face round, the eyes low under a high forehead
+        st.shoulders *= 0.64;
+        st.neckW *= 0.68;
+        st.faceH *= 0.9;
+        st.eyeY += 2.6;
+        st.noseKind = 1;
+    }
+    const double kid = (st.child ? 0.98 : 1.0) * st.headSize;
+    const QPointF hc(55, (st.child ? 60 : 54) - 4.5 * st.stature);
     const double hw = 21.0 * kid * st.faceW, hh = 25.5 * kid * st.faceH;
     QColor skin = st.skin, coat = st.coat, hair = st.hair;
     if (sil) {
@@ -383,12 +573,41 @@ void bust(QPainter &p, const QRectF &r, const BustStyle &st0, Mood mood)
     // long hair behind
     if (!sil && !hooded && (st.hairStyle == HairStyle::Long)) {
         QPainterPath hp;
-        hp.moveTo(hc + QPointF(-hw * 1.2, -hh * 0.2));
-        hp.cubicTo(hc + QPointF(-hw * 1.5, hh * 1.2), hc + QPointF(-hw * 1.4, hh * 1.8), hc + QPointF(-hw * 0.9, hh * 2.3));
-        hp.lineTo(hc + QPointF(hw * 0.9, hh * 2.3));
-        hp.cubicTo(hc + QPointF(hw * 1.4, hh * 1.8), hc + QPointF(hw * 1.5, hh * 1.2), hc + QPointF(hw * 1.2, -hh * 0.2));
-        hp.closeSubpath();
+        if (st.braids) {
+            // two plaits over the shoulders
+            hp.addEllipse(hc + QPointF(0, -hh * 0.1), hw * 1.15, hh * 1.0);
+            for (int sgn : {-1, 1})
+                for (int i = 0; i < 5; ++i)
+                    hp.addEllipse(hc + QPointF(sgn * hw * (1.0 - i * 0.02), hh * (0.55 + i * 0.28)), hw * 0.26, hh * 0.17);
+        } else if (st.wavy) {
+            hp.moveTo(hc + QPointF(-hw * 1.2, -hh * 0.2));
+            for (int i = 1; i <= 5; ++i)
+                hp.quadTo(hc + QPointF(-hw * (i % 2 ? 1.75 : 1.3), hh * (0.45 * i - 0.3)), hc + QPointF(-hw * 1.4, hh * 0.48 * i));
+            hp.lineTo(hc + QPointF(-hw * 0.9, hh * 2.4));
+            hp.lineTo(hc + QPointF(hw * 0.9, hh * 2.4));
+            for (int i = 5; i >= 1; --i)
+                hp.quadTo(hc + QPointF(hw * (i % 2 ? 1.75 : 1.3), hh * (0.45 * i - 0.3)), hc + QPointF(hw * 1.4, hh * (0.48 * i - 0.48)));
+            hp.lineTo(hc + QPointF(hw * 1.2, -hh * 0.2));
+            hp.closeSubpath();
+        } else {
+            hp.moveTo(hc + QPointF(-hw * 1.2, -hh * 0.2));
+            hp.cubicTo(hc + QPointF(-hw * 1.5, hh * 1.2), hc + QPointF(-hw * 1.4, hh * 1.8), hc + QPointF(-hw * 0.9, hh * 2.3));
+            hp.lineTo(hc + QPointF(hw * 0.9, hh * 2.3));
+            hp.cubicTo(hc + QPointF(hw * 1.4, hh * 1.8), hc + QPointF(hw * 1.5, hh * 1.2), hc + QPointF(hw * 1.2, -hh * 0.2));
+            hp.closeSubpath();
+        }
         p.fillPath(hp, grad(hair, hc.x() - hw * 1.4, hc.x() + hw * 1.4));
+        if (st.braids) {
+            p.setPen(QPen(shade(hair, 0.6), 0.6));
+            for (int sgn : {-1, 1})
+                for (int i = 0; i < 5; ++i)
+                    p.drawArc(QRectF(hc.x() + sgn * hw - hw * 0.26, hc.y() + hh * (0.55 + i * 0.28) - hh * 0.17, hw * 0.52, hh * 0.34),
+                              200 * 16, 140 * 16);
+            p.setPen(Qt::NoPen);
+            p.setBrush(st.accent);
+            for (int sgn : {-1, 1})
+                p.drawEllipse(hc + QPointF(sgn * hw * 0.92, hh * 1.78), 3, 2);
+        }
     }
     if (!sil && !hooded && st.hairStyle == HairStyle::Bun) {
         p.setPen(Qt::NoPen);
@@ -407,7 +626,7 @@ void bust(QPainter &p, const QRectF &r, const BustStyle &st0, Mood mood)
     // shoulders and clothes
     QPainterPath body;
     const double sy = hc.y() + hh * 1.2;
-    const double sx = st.female ? 38 : 44;
+    const double sx = (st.female ? 38 : 44) * st.shoulders;
     body.moveTo(hc.x() - 9, sy - 6);
     body.cubicTo(QPointF(hc.x() - 20, sy), QPointF(hc.x() - sx, sy + 2), QPointF(hc.x() - sx - 6, sy + 20));
     body.lineTo(hc.x() - sx - 14, 131);
@@ -428,7 +647,7 @@ void bust(QPainter &p, const QRectF &r, const BustStyle &st0, Mood mood)
     ng.setColorAt(0, shade(skin, 0.7));
     ng.setColorAt(1, shade(skin, 0.9));
     p.setBrush(ng);
-    p.drawRect(QRectF(hc.x() - 8 * kid, hc.y() + hh * 0.6, 16 * kid, sy - hc.y() - hh * 0.6 + 2));
+    p.drawRect(QRectF(hc.x() - 8 * st.neckW, hc.y() + hh * 0.6, 16 * st.neckW, sy - hc.y() - hh * 0.6 + 2));
     if (!sil && !hooded) {
         if (st.female && !st.suit) {
             QPainterPath nl;
@@ -635,13 +854,38 @@ void bust(QPainter &p, const QRectF &r, const BustStyle &st0, Mood mood)
             p.fillPath(head, rg);
         }
         if (!sil && st.beard) {
+            // a full beard from ear to ear: the cheeks stay bare above it and
+            // the lower lip shows through; combed strands give it its grain
+            const double len = st.age > 0.7 ? 1.5 : 1.28;
             QPainterPath bd;
-            bd.moveTo(hc + QPointF(-hw, 0));
-            bd.cubicTo(hc + QPointF(-hw, hh * 0.7), hc + QPointF(-hw * 0.5, hh * 1.25), hc + QPointF(0, hh * 1.25));
-            bd.cubicTo(hc + QPointF(hw * 0.5, hh * 1.25), hc + QPointF(hw, hh * 0.7), hc + QPointF(hw, 0));
-            bd.cubicTo(hc + QPointF(hw * 0.7, hh * 0.6), hc + QPointF(hw * 0.4, hh * 0.5), hc + QPointF(0, hh * 0.5));
-            bd.cubicTo(hc + QPointF(-hw * 0.4, hh * 0.5), hc + QPointF(-hw * 0.7, hh * 0.6), hc + QPointF(-hw, 0));
-            p.fillPath(bd, shade(hair, 0.95));
+            bd.moveTo(hc + QPointF(-hw * 1.0, -hh * 0.08));
+            bd.cubicTo(hc + QPointF(-hw * 1.04, hh * 0.7), hc + QPointF(-hw * 0.62, hh * len), hc + QPointF(0, hh * len));
+            bd.cubicTo(hc + QPointF(hw * 0.62, hh * len), hc + QPointF(hw * 1.04, hh * 0.7), hc + QPointF(hw * 1.0, -hh * 0.08));
+            bd.lineTo(hc + QPointF(hw * 0.86, -hh * 0.05));
+            bd.cubicTo(hc + QPointF(hw * 0.8, hh * 0.25), hc + QPointF(hw * 0.5, hh * 0.42), hc + QPointF(hw * 0.3, hh * 0.56));
+            bd.quadTo(hc + QPointF(hw * 0.2, hh * 0.78), hc + QPointF(0, hh * 0.78));
+            bd.quadTo(hc + QPointF(-hw * 0.2, hh * 0.78), hc + QPointF(-hw * 0.3, hh * 0.56));
+            bd.cubicTo(hc + QPointF(-hw * 0.5, hh * 0.42), hc + QPointF(-hw * 0.8, hh * 0.25), hc + QPointF(-hw * 0.86, -hh * 0.05));
+            bd.closeSubpath();
+            QLinearGradient bg2(hc + QPointF(0, 0), hc + QPointF(0, hh * len));
+            bg2.setColorAt(0, shade(hair, 1.05));
+            bg2.setColorAt(1, shade(hair, 0.8));
+            p.fillPath(bd, bg2);
+            p.save();
+            p.setClipPath(bd);
+            Rng br(0xbea4d);
+            for (int i = 0; i < 140; ++i) {
+                const double t = br.uni(), u = br.range(-1, 1);
+                const QPointF at = hc + QPointF(u * hw * (1.0 - 0.45 * t), hh * (0.05 + t * (len - 0.1)));
+                const double dx = -u * 1.2;
+                p.setPen(QPen(i % 3 ? alpha(shade(hair, 0.55), 150) : alpha(shade(hair, 1.6), 110), 0.6, Qt::SolidLine, Qt::RoundCap));
+                QPainterPath st2;
+                st2.moveTo(at);
+                st2.quadTo(at + QPointF(dx, 2.2), at + QPointF(dx * 1.6, 4.4));
+                p.drawPath(st2);
+            }
+            p.restore();
+            p.setPen(Qt::NoPen);
         }
         // hair
         QPainterPath hp;
@@ -667,19 +911,51 @@ void bust(QPainter &p, const QRectF &r, const BustStyle &st0, Mood mood)
             hp.closeSubpath();
             break;
         default: {
-            hp.moveTo(hc + QPointF(-hw * 1.08, hh * (st.female ? 0.5 : 0.05)));
-            hp.cubicTo(hc + QPointF(-hw * 1.3, -hh * 1.45), hc + QPointF(hw * 1.3, -hh * 1.45),
-                       hc + QPointF(hw * 1.08, hh * (st.female ? 0.5 : 0.05)));
-            if (st.female) {
-                hp.cubicTo(hc + QPointF(hw * 0.95, -hh * 0.2), hc + QPointF(hw * 0.6, -hh * 0.45), hc + QPointF(hw * 0.15, -hh * 0.5));
-                hp.quadTo(hc + QPointF(-hw * 0.2, -hh * 0.2), hc + QPointF(-hw * 0.55, -hh * 0.15));
-                hp.cubicTo(hc + QPointF(-hw * 0.8, -hh * 0.3), hc + QPointF(-hw * 0.95, 0), hc + QPointF(-hw * 1.08, hh * 0.5));
-            } else {
-                hp.lineTo(hc + QPointF(hw * 0.98, hh * 0.12));
-                hp.cubicTo(hc + QPointF(hw * 0.9, -hh * 0.3), hc + QPointF(hw * 0.6, -hh * 0.5), hc + QPointF(hw * 0.25, -hh * 0.52));
-                hp.cubicTo(hc + QPointF(-hw * 0.2, -hh * 0.42), hc + QPointF(-hw * 0.55, -hh * 0.22), hc + QPointF(-hw * 0.78, -hh * 0.3));
-                hp.cubicTo(hc + QPointF(-hw * 0.9, -hh * 0.1), hc + QPointF(-hw * 0.95, hh * 0.05), hc + QPointF(-hw * 0.98, hh * 0.15));
+            // the crown of the head, then the hairline back across the brow
+            const double side = st.female ? 0.5 : 0.05;
+            const double lift = st.cut == 2 ? 1.36 : (st.cut == 3 ? 1.55 : 1.45);
+            hp.moveTo(hc + QPointF(-hw * 1.08, hh * side));
+            hp.cubicTo(hc + QPointF(-hw * 1.3, -hh * lift), hc + QPointF(hw * 1.3, -hh * lift), hc + QPointF(hw * 1.08, hh * side));
+            std::vector<QPointF> line; // hairline from the right temple to the left, in units of hw, hh
+            switch (st.cut) {
+            case 1: // side parting, a lock falling over the brow
+                line = {{0.98, 0.12}, {0.8, -0.3}, {0.5, -0.36}, {0.3, -0.2}, {0.12, -0.5}, {-0.3, -0.58}, {-0.7, -0.42}, {-0.97, 0.1}};
+                break;
+            case 2: // combed back from a widow's peak
+                line = {{0.96, -0.02}, {0.7, -0.58}, {0.3, -0.66}, {0.0, -0.5}, {-0.3, -0.66}, {-0.7, -0.58}, {-0.96, -0.02}};
+                break;
+            case 3: // a mop of locks
+                line = {{1.05, 0.2}, {0.78, -0.1}, {0.6, -0.34}, {0.42, -0.06}, {0.2, -0.36}, {0.0, -0.12}, {-0.22, -0.38},
+                        {-0.42, -0.1}, {-0.62, -0.36}, {-0.8, -0.06}, {-1.05, 0.2}};
+                break;
+            case 4: // a straight fringe
+                line = {{st.female ? 0.98 : 0.96, st.female ? 0.1 : 0.05}, {0.86, -0.3}, {0.6, -0.28}, {0.3, -0.31}, {0.0, -0.28},
+                        {-0.3, -0.31}, {-0.6, -0.28}, {-0.86, -0.3}, {st.female ? -0.98 : -0.96, st.female ? 0.1 : 0.05}};
+                break;
+            case 5: // centre parting, the hair drawn to both sides
+                line = {{0.96, 0.25}, {0.75, -0.35}, {0.35, -0.68}, {0.0, -0.82}, {-0.35, -0.68}, {-0.75, -0.35}, {-0.96, 0.25}};
+                break;
+            case 6: // receding at the temples
+                line = {{0.98, 0.05}, {0.92, -0.5}, {0.6, -0.86}, {0.25, -0.74}, {0.0, -0.8}, {-0.25, -0.74}, {-0.6, -0.86},
+                        {-0.92, -0.5}, {-0.98, 0.05}};
+                break;
+            default:
+                if (st.female)
+                    line = {{1.0, 0.3}, {0.8, -0.3}, {0.45, -0.5}, {0.15, -0.5}, {-0.2, -0.22}, {-0.55, -0.15}, {-0.85, -0.2},
+                            {-1.02, 0.3}};
+                else
+                    line = {{0.98, 0.12}, {0.85, -0.35}, {0.25, -0.52}, {-0.35, -0.32}, {-0.78, -0.3}, {-0.98, 0.15}};
+                break;
             }
+            if (st.female && st.cut != 0) {
+                line.insert(line.begin(), QPointF(1.06, 0.5));
+                line.push_back(QPointF(-1.06, 0.5));
+            }
+            auto at = [&](QPointF u) { return hc + QPointF(u.x() * hw, u.y() * hh); };
+            hp.lineTo(at(line.front()));
+            for (size_t i = 1; i + 1 < line.size(); ++i)
+                hp.quadTo(at(line[i]), (at(line[i]) + at(line[i + 1])) / 2);
+            hp.lineTo(at(line.back()));
             hp.closeSubpath();
             break;
         }
@@ -694,6 +970,22 @@ void bust(QPainter &p, const QRectF &r, const BustStyle &st0, Mood mood)
                 p.setPen(QPen(alpha(shade(hair, 1.6), 90), 1.2));
                 p.setBrush(Qt::NoBrush);
                 p.drawArc(QRectF(hc.x() - hw * 0.8, hc.y() - hh * 1.0, hw * 1.2, hh * 0.8), 60 * 16, 70 * 16);
+                p.setPen(QPen(alpha(shade(hair, 0.55), 160), 0.9, Qt::SolidLine, Qt::RoundCap));
+                if (st.cut == 1)
+                    p.drawLine(hc + QPointF(-hw * 0.3, -hh * 1.05), hc + QPointF(-hw * 0.3, -hh * 0.6));
+                if (st.cut == 5)
+                    p.drawLine(hc + QPointF(0, -hh * 1.08), hc + QPointF(0, -hh * 0.8));
+                if (st.cut == 2) {
+                    // combed lines, glossy with oil
+                    p.setPen(QPen(alpha(shade(hair, 1.9), 110), 0.7));
+                    for (int i = -2; i <= 2; ++i)
+                        p.drawLine(hc + QPointF(i * hw * 0.22, -hh * 0.62), hc + QPointF(i * hw * 0.3, -hh * 1.05));
+                }
+                if (st.cut == 3) {
+                    p.setPen(QPen(alpha(shade(hair, 0.6), 140), 0.7));
+                    for (int i = -3; i <= 3; ++i)
+                        p.drawLine(hc + QPointF(i * hw * 0.2, -hh * 0.9), hc + QPointF(i * hw * 0.22 + 1, -hh * 0.35));
+                }
             }
         }
         if (!sil) {

@@ -20,7 +20,7 @@ Fig F(const char *who) { return character(QString::fromLatin1(who)); }
 // with the lights, in colours already tinted by the time of day.
 void put(Ctx &c, Fig f, double x, double y, double h)
 {
-    for (QColor *col : {&f.coat, &f.legs, &f.hair, &f.skin, &f.hatColor, &f.sil})
+    for (QColor *col : {&f.coat, &f.legs, &f.hair, &f.skin, &f.hatColor, &f.sil, &f.linen})
         *col = c.lit(*col);
     c.later([=](QPainter &q) { figure(q, QPointF(x, y), h, f); });
 }
@@ -35,6 +35,22 @@ Fig arms(Fig f, double l, double r)
 {
     f.armL = l;
     f.armR = r;
+    return f;
+}
+
+// A pose for a figure: arms, bends at the elbow, lean of the body, tilt of the head.
+struct Pose {
+    double armL = 0.1, bendL = 0, armR = 0.1, bendR = 0, lean = 0, tilt = 0;
+};
+
+Fig posed(Fig f, const Pose &q)
+{
+    f.armL = q.armL;
+    f.bendL = q.bendL;
+    f.armR = q.armR;
+    f.bendR = q.bendR;
+    f.lean = q.lean;
+    f.tilt = q.tilt;
     return f;
 }
 
@@ -97,6 +113,132 @@ void confetti(Ctx &c, int n, double y0, double y1)
             q.drawRect(QRectF(-2, -1, 4, 2.2));
             q.restore();
         }
+    });
+}
+
+// Draws in front of the figures queued so far, in the time of day's colours
+// (furniture before a seated man, the side of a crate before the one inside).
+void front(Ctx &c, std::function<void(Ctx &)> draw)
+{
+    const Light L = c.L;
+    const quint64 seed = c.rng.next();
+    c.later([=](QPainter &q) {
+        QImage layer(q.device()->width(), q.device()->height(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        Ctx t;
+        t.L = L;
+        t.rng = Rng(seed);
+        t.W = W;
+        t.H = H;
+        {
+            QPainter lp(&layer);
+            lp.setRenderHint(QPainter::Antialiasing);
+            lp.setTransform(q.transform());
+            t.p = t.far = &lp;
+            draw(t);
+        }
+        multiplyTint(layer, L.tint);
+        q.save();
+        q.resetTransform();
+        q.drawImage(0, 0, layer);
+        q.restore();
+        for (auto &f : t.post) {
+            q.save();
+            f(q);
+            q.restore();
+        }
+    });
+}
+
+// A lamp carried in a hand: the bail, the glass and its light.
+void heldLamp(Ctx &c, QPointF hand, double s, bool candleOnly = false)
+{
+    c.later([=](QPainter &q) {
+        q.setPen(Qt::NoPen);
+        if (candleOnly) {
+            q.setBrush(QColor(236, 230, 214));
+            q.drawRect(QRectF(hand.x() - s * 0.12, hand.y() - s * 0.6, s * 0.24, s * 0.6));
+            q.setBrush(QColor(255, 230, 150));
+            q.drawEllipse(QPointF(hand.x(), hand.y() - s * 0.78), s * 0.1, s * 0.2);
+            glowAt(q, QPointF(hand.x(), hand.y() - s * 0.78), s * 5, QColor(255, 200, 120, 150));
+            return;
+        }
+        q.setPen(QPen(QColor(30, 28, 26), s * 0.07));
+        q.drawLine(hand, hand + QPointF(0, s * 0.35));
+        const QRectF body(hand.x() - s * 0.3, hand.y() + s * 0.35, s * 0.6, s * 0.8);
+        q.setBrush(QColor(40, 34, 30));
+        q.drawRect(body.adjusted(-s * 0.05, -s * 0.05, s * 0.05, s * 0.05));
+        q.setPen(Qt::NoPen);
+        q.setBrush(QColor(255, 222, 140));
+        q.drawRect(body.adjusted(s * 0.07, s * 0.07, -s * 0.07, -s * 0.07));
+        glowAt(q, body.center(), s * 4, QColor(255, 190, 100, 150));
+    });
+}
+
+// The empire's crest: an eagle with spread wings, seen from the front.
+void eagle(QPainter &p, QPointF ctr, double s, QColor col)
+{
+    p.save();
+    p.translate(ctr);
+    p.scale(s / 20.0, s / 20.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(col);
+    for (int side : {-1, 1}) {
+        QPainterPath w;
+        w.moveTo(side * 3, -4);
+        w.cubicTo(QPointF(side * 9, -12), QPointF(side * 16, -15), QPointF(side * 20, -13));
+        // the feathers step down the wing's lower edge
+        for (int k = 0; k < 5; ++k) {
+            const double x = side * (19 - k * 3.2), y = -9 + k * 2.6;
+            w.lineTo(x, y);
+            w.lineTo(x - side * 1.6, y - 1.6);
+        }
+        w.lineTo(side * 4, 2);
+        w.closeSubpath();
+        p.drawPath(w);
+        // claws and tail
+        p.drawRect(QRectF(side > 0 ? 1.2 : -3.2, 8, 2, 5));
+    }
+    p.drawEllipse(QPointF(0, 1), 4.2, 8.5);
+    QPolygonF tail;
+    tail << QPointF(-4, 8) << QPointF(4, 8) << QPointF(6, 15) << QPointF(0, 13) << QPointF(-6, 15);
+    p.drawPolygon(tail);
+    // the head turned to one side, with its hooked beak
+    p.drawEllipse(QPointF(1.2, -9.5), 2.8, 2.6);
+    QPolygonF beak;
+    beak << QPointF(3.4, -10.5) << QPointF(6.4, -9.2) << QPointF(4.2, -7.6);
+    p.drawPolygon(beak);
+    // a crown above it
+    QPolygonF cr;
+    cr << QPointF(-3, -13.5) << QPointF(-3.4, -17) << QPointF(-1.5, -15.3) << QPointF(0, -18) << QPointF(1.5, -15.3)
+       << QPointF(3.4, -17) << QPointF(3, -13.5);
+    p.drawPolygon(cr);
+    p.restore();
+}
+
+// A small pistol held in a hand, pointing along dir (+1 right).
+void pistol(Ctx &c, QPointF hand, double s, double dir)
+{
+    c.later([=](QPainter &q) {
+        q.save();
+        q.translate(hand);
+        q.scale(dir, 1);
+        q.setPen(Qt::NoPen);
+        q.setBrush(QColor(30, 30, 34));
+        q.drawRect(QRectF(-s * 0.1, -s * 0.28, s * 0.9, s * 0.2));
+        q.drawRect(QRectF(-s * 0.1, -s * 0.12, s * 0.2, s * 0.4));
+        q.restore();
+    });
+}
+
+// The office desk again, in front of someone sitting behind it.
+void officeDeskFront(Ctx &c)
+{
+    front(c, [](Ctx &t) {
+        desk(t, QRectF(W * 0.3, H * 0.68, W * 0.4, H * 0.2), QColor(110, 70, 42));
+        paper(*t.p, QPointF(W * 0.42, H * 0.655), W * 0.07, H * 0.03, 6);
+        paper(*t.p, QPointF(W * 0.5, H * 0.66), W * 0.06, H * 0.03, -10);
+        candle(t, QPointF(W * 0.62, H * 0.665), H * 0.05);
     });
 }
 
@@ -290,7 +432,8 @@ const QHash<QString, Motif> &motifs()
          }}},
         {"stage", {Tod::Night, "club", false, [](Ctx &c) {
              spotlight(c, QPointF(W * 0.5, 0), QPointF(W * 0.5, H * 0.76), W * 0.16);
-             put(c, arms(F("rose"), 1.9, 1.9), W * 0.5, H * 0.76, H * 0.5);
+             Fig r = posed(F("rose"), {.armL = 1.2, .bendL = 0.5, .armR = 0.5, .bendR = 1.2, .tilt = -8});
+             put(c, r, W * 0.5, H * 0.76, H * 0.5);
              notes(c, QPointF(W * 0.5, H * 0.3), 9, W * 0.3);
          }}},
         {"ball", {Tod::Night, "", false, [](Ctx &c) {
@@ -298,12 +441,22 @@ const QHash<QString, Motif> &motifs()
              static const char *pairs[][2] = {{"luis", "lisa"}, {"victor", "rose"}, {"bertrand", "alicia"}, {"dor", "mary"}};
              const double xs[] = {0.3, 0.7, 0.16, 0.55}, ys[] = {0.72, 0.74, 0.9, 0.97};
              for (int i = 0; i < 4; ++i) {
+                 // dancers hold each other: his hand at her waist, hers on his shoulder
                  Fig a = facing(F(pairs[i][0]), 1), b = facing(F(pairs[i][1]), -1);
                  a.mask = b.mask = true;
                  a.hat = Hat::None;
-                 a = arms(a, 0.35, 0.75);
-                 b = arms(b, 0.3, 0.95);
+                 a.armR = 0.9;
+                 a.bendR = 0.5;
+                 a.armL = 1.2;
+                 a.bendL = 0.2;
+                 a.walk = i % 2 ? 0.35 : -0.35;
+                 a.tilt = -4;
+                 b.armR = 1.3;
+                 b.bendR = 0.3;
+                 b.armL = 0.9;
+                 b.bendL = 0.5;
                  b.walk = 0.3;
+                 b.tilt = -10;
                  const double h = H * (0.3 + 0.45 * (ys[i] - 0.7));
                  put(c, a, W * xs[i] - h * 0.07, H * ys[i], h);
                  put(c, b, W * xs[i] + h * 0.07, H * ys[i], h * 0.93);
@@ -331,22 +484,37 @@ const QHash<QString, Motif> &motifs()
              put(c, arms(F("mary"), 0.5, 2.5), W * 0.58, H * 1.0, H * 0.54);
          }}},
         {"reunion", {Tod::Day, "mansion_room", false, [](Ctx &c) {
+             // the father bends to hold his daughter, who runs into his arms
              c.glow(QPointF(W * 0.5, H * 0.6), W * 0.4, QColor(255, 220, 170, 90));
-             Fig l = arms(facing(F("luis"), 1), 0.7, 0.85);
+             Fig l = posed(facing(F("luis"), 1), {.armL = 0.7, .bendL = 0.9, .armR = 0.6, .bendR = 1.0, .lean = 0.3, .tilt = 14});
              l.hat = Hat::None;
-             put(c, l, W * 0.44, H * 0.98, H * 0.62);
-             put(c, arms(facing(F("elena"), -1), 1.5, 1.3), W * 0.53, H * 0.98, H * 0.42);
+             l.walk = 0.3;
+             put(c, l, W * 0.42, H * 0.98, H * 0.62);
+             Fig e = posed(facing(F("elena"), -1), {.armL = 1.9, .bendL = 0.5, .armR = 1.7, .bendR = 0.6, .lean = 0.12, .tilt = -12});
+             put(c, e, W * 0.53, H * 0.98, H * 0.44);
          }}},
         {"party", {Tod::Night, "", false, [](Ctx &c) {
              ballroom(c);
              static const char *who[] = {"victor", "rose", "luis", "donna", "bertrand", "lisa", "klaus", "woman"};
              for (int i = 0; i < 8; ++i) {
-                 Fig f = facing(F(who[i]), i % 2 ? -1 : 1);
+                 // guests turn to each other, glass in hand
+                 Fig f = posed(facing(F(who[i]), i % 2 ? -1 : 1), {.armR = 0.6 + 0.1 * (i % 3), .bendR = 1.1});
                  f.hat = Hat::None;
-                 f.armR = 0.45;
-                 f.armL = 0.2;
-                 const double y = H * (0.78 + (i % 3) * 0.08);
-                 put(c, f, W * (0.08 + i * 0.12), y, H * (0.3 + (i % 3) * 0.06));
+                 f.armL = i % 3 == 1 ? 1.2 : 0.15;
+                 f.bendL = i % 3 == 1 ? 0.6 : 0;
+                 f.tilt = i % 2 ? -6 : 4;
+                 f.lean = i % 4 == 0 ? 0.08 : 0;
+                 const double y = H * (0.78 + (i % 3) * 0.08), h = H * (0.3 + (i % 3) * 0.06);
+                 const QPointF at(W * (0.08 + i * 0.12), y);
+                 put(c, f, at.x(), at.y(), h);
+                 const QPointF g = handAt(at, h, f, true);
+                 c.later([=](QPainter &q) {
+                     const double s = h * 0.05;
+                     q.setPen(QPen(QColor(230, 236, 244, 200), std::max(0.6, s * 0.12)));
+                     q.setBrush(i % 2 ? QColor(150, 30, 50, 200) : QColor(240, 220, 150, 200));
+                     q.drawChord(QRectF(g.x() - s * 0.5, g.y() - s * 1.3, s, s), 180 * 16, 180 * 16);
+                     q.drawLine(g + QPointF(0, -s * 0.8), g + QPointF(0, s * 0.1));
+                 });
              }
          }}},
         {"battlefield", {Tod::Dusk, "", true, [](Ctx &c) {
@@ -358,11 +526,9 @@ const QHash<QString, Motif> &motifs()
              p.fillRect(QRectF(0, H * 0.6, W, H * 0.4), g);
              for (int i = 0; i < 7; ++i) {
                  const double dir = i % 2 ? 1 : -1;
-                 Fig s = facing(F("soldier"), dir);
+                 Fig s = posed(facing(F("soldier"), dir), {.armL = 0.2, .armR = 0.9});
                  s.silhouette = true;
                  s.walk = 0.7;
-                 s.armL = 0.2;
-                 s.armR = 0.9;
                  const double x = W * (0.08 + i * 0.14), y = H * (0.66 + (i % 3) * 0.05);
                  const double h = H * (0.16 + (i % 3) * 0.04);
                  put(c, s, x, y, h);
@@ -521,23 +687,21 @@ const QHash<QString, Motif> &motifs()
              crowd(c, H * 1.02, 1, H * 0.2, 0, W, true);
          }}},
         {"medal", {Tod::Day, "throne", false, [](Ctx &c) {
-             put(c, arms(facing(F("king"), -1), 1.3, 1.1), W * 0.58, H * 0.98, H * 0.62);
-             Fig d = F("dor");
-             d.hat = Hat::None;
-             put(c, arms(facing(d, 1), 0.3, 0.2), W * 0.36, H * 0.99, H * 0.6);
-             put(c, arms(facing(F("mary"), 1), 0.2, 0.2), W * 0.18, H * 1.0, H * 0.52);
-             const QPointF m(W * 0.38, H * 0.6);
-             c.later([=](QPainter &q) {
-                 glowAt(q, m, W * 0.08, QColor(255, 220, 120, 200));
-                 q.setPen(Qt::NoPen);
-                 q.setBrush(QColor(160, 30, 40));
-                 q.drawRect(QRectF(m.x() - 4, m.y() - 16, 8, 12));
-                 QRadialGradient g(m + QPointF(-2, -2), 9);
-                 g.setColorAt(0, QColor(255, 240, 160));
-                 g.setColorAt(1, QColor(200, 150, 50));
-                 q.setBrush(g);
-                 q.drawEllipse(m, 7, 7);
-             });
+             // the feast: the king gives his thanks and nothing more
+             for (int i = 0; i < 4; ++i) {
+                 Fig g = F(i % 2 ? "woman" : "man");
+                 g.face = false;
+                 g.armR = 0.3 + 0.2 * i;
+                 put(c, g, W * (0.06 + i * 0.29), H * 0.7, H * 0.24);
+             }
+             Fig k = posed(facing(F("king"), -1), {.armL = 0.9, .armR = 1.1, .bendR = 0.3});
+             put(c, k, W * 0.62, H * 0.96, H * 0.6);
+             Fig a = posed(facing(F("alicia"), -1), {.armR = 0.7, .bendR = 0.9, .tilt = 6});
+             put(c, a, W * 0.78, H * 0.95, H * 0.52);
+             Fig d = posed(facing(F("dor"), 1), {.armL = 0.1, .armR = 0.9, .bendR = 1.3, .lean = 0.26, .tilt = 12});
+             put(c, d, W * 0.34, H * 0.99, H * 0.6);
+             Fig m = posed(facing(F("mary"), 1), {.armL = 0.5, .armR = 0.5, .lean = 0.14, .tilt = 12});
+             put(c, m, W * 0.18, H * 1.0, H * 0.52);
          }}},
         {"new_morning", {Tod::Morning, "", true, [](Ctx &c) {
              panorama(c, true);
@@ -583,37 +747,89 @@ const QHash<QString, Motif> &motifs()
              Fig cl = facing(F("cloak"), 1);
              cl.walk = 0.9;
              put(c, cl, W * 0.56, H * 0.6, H * 0.16);
-             Fig d = facing(F("dor"), 1);
+             Fig m = posed(facing(F("mary"), 1), {.armL = 0.9, .armR = 1.7, .bendR = -0.2, .lean = 0.1});
+             m.walk = 0.8;
+             put(c, m, W * 0.34, H * 0.9, H * 0.44);
+             heldLamp(c, handAt(QPointF(W * 0.34, H * 0.9), H * 0.44, m, true), H * 0.05);
+             Fig d = posed(facing(F("dor"), 1), {.armL = 0.9, .bendL = 0.8, .armR = 1.6, .lean = 0.2});
              d.walk = -0.9;
-             d.armR = 1.6;
              put(c, d, W * 0.14, H * 1.02, H * 0.6);
-             lantern(c, QPointF(W * 0.28, H * 0.62), H * 0.07);
-             c.glow(QPointF(W * 0.28, H * 0.62), W * 0.3, QColor(255, 190, 110, 90));
+             c.glow(QPointF(W * 0.4, H * 0.62), W * 0.3, QColor(255, 190, 110, 90));
          }}},
-        {"unmasking", {Tod::Night, "warehouse", false, [](Ctx &c) {
-             spotlight(c, QPointF(W * 0.62, 0), QPointF(W * 0.62, H * 0.98), W * 0.16);
-             Fig cl = F("cloak");
-             cl.hat = Hat::None;
-             cl.hair = QColor(40, 36, 34);
-             cl.coat = QColor(50, 50, 60);
-             put(c, arms(facing(cl, -1), 0.6, 0.3), W * 0.62, H * 0.98, H * 0.6);
-             put(c, arms(facing(F("dor"), 1), 0.2, 1.5), W * 0.3, H * 1.0, H * 0.62);
-             put(c, facing(F("lloyd"), 1), W * 0.12, H * 0.96, H * 0.54);
+        {"unmasking", {Tod::Night, "", false, [](Ctx &c) {
+             // the loading shed beside the canal: the hood is off, the man cowers
+             QPainter &p = *c.p;
+             planksV(p, QRectF(0, 0, W, H * 0.74), QColor(92, 70, 50), c.rng, 28);
+             const QRectF gap(W * 0.64, H * 0.1, W * 0.28, H * 0.64);
+             p.fillRect(gap, QColor(16, 20, 30));
+             water(c, QRectF(gap.left(), gap.top() + gap.height() * 0.62, gap.width(), gap.height() * 0.38), true);
+             p.fillRect(QRectF(gap.left(), gap.top() + gap.height() * 0.56, gap.width(), gap.height() * 0.07), QColor(70, 66, 62));
+             p.setPen(QPen(QColor(58, 42, 30), 9));
+             p.setBrush(Qt::NoBrush);
+             p.drawRect(gap);
+             p.drawLine(QPointF(0, H * 0.08), QPointF(W, H * 0.08));
+             QLinearGradient fl(QPointF(0, H * 0.74), QPointF(0, H));
+             fl.setColorAt(0, QColor(70, 54, 40));
+             fl.setColorAt(1, QColor(110, 84, 60));
+             p.fillRect(QRectF(0, H * 0.74, W, H * 0.26), fl);
+             p.setPen(QPen(QColor(50, 38, 28), 1));
+             for (int i = 1; i < 7; ++i)
+                 p.drawLine(QPointF(0, H * 0.74 + i * i * 2.2), QPointF(W, H * 0.74 + i * i * 2.2));
+             crate(c, QRectF(W * 0.02, H * 0.6, W * 0.14, H * 0.16), QColor(120, 90, 60));
+             crate(c, QRectF(W * 0.05, H * 0.47, W * 0.1, H * 0.13), QColor(110, 84, 56));
+             // a coil of rope and a hook on its chain
+             p.setPen(QPen(QColor(160, 134, 96), 3));
+             for (int i = 0; i < 4; ++i)
+                 p.drawEllipse(QPointF(W * 0.9, H * 0.9), W * 0.05 - i * 3, H * 0.025 - i);
+             p.setPen(QPen(QColor(60, 60, 64), 2));
+             p.drawLine(QPointF(W * 0.56, H * 0.08), QPointF(W * 0.56, H * 0.3));
+             p.drawArc(QRectF(W * 0.56 - 6, H * 0.3, 12, 12), 180 * 16, 200 * 16);
+             lantern(c, QPointF(W * 0.3, H * 0.2), H * 0.06);
+             c.glow(QPointF(W * 0.3, H * 0.24), W * 0.35, QColor(255, 190, 110, 70));
+             // トビー: an actor's plain face out of the hood, hands up
+             Fig t = posed(F("toby"), {.armL = 2.1, .bendL = 0.7, .armR = 2.5, .bendR = 0.5, .lean = -0.16, .tilt = -10});
+             t.cape = true;
+             t.coat = QColor(44, 42, 50);
+             t.dir = -1;
+             t.walk = 0.25;
+             put(c, t, W * 0.62, H * 0.98, H * 0.56);
+             // ドール has him by the collar
+             Fig d = posed(facing(F("dor"), 1), {.armR = 1.45, .bendR = -0.15, .lean = 0.12});
+             d.walk = 0.45;
+             put(c, d, W * 0.4, H * 1.0, H * 0.62);
+             // メアリ holds up the lamp and demands his name
+             Fig m = posed(facing(F("mary"), 1), {.armL = 0.5, .armR = 2.1, .bendR = -0.5, .lean = 0.05});
+             put(c, m, W * 0.2, H * 1.0, H * 0.52);
+             heldLamp(c, handAt(QPointF(W * 0.2, H * 1.0), H * 0.52, m, true), H * 0.05);
          }}},
         {"rescue", {Tod::Night, "cellar", false, [](Ctx &c) {
-             chair(c, QPointF(W * 0.55, H * 0.94), H * 0.36, QColor(80, 56, 38));
-             Fig e = arms(F("elena"), 0.1, 0.1);
-             put(c, e, W * 0.55, H * 0.95, H * 0.42);
-             c.later([](QPainter &q) {
-                 q.setPen(QPen(QColor(150, 130, 100), 3));
-                 for (int i = 0; i < 3; ++i)
-                     q.drawLine(QPointF(W * 0.5, H * (0.7 + i * 0.03)), QPointF(W * 0.6, H * (0.71 + i * 0.03)));
-             });
-             Fig d = facing(F("dor"), 1);
+             // エレナ tied to a chair; ドール cuts the rope, メアリ runs to her,
+             // the constables pour in by the door
+             for (int i = 0; i < 2; ++i) {
+                 Fig pc = facing(F("police"), -1);
+                 pc.walk = 0.6;
+                 pc.armR = 1.4;
+                 put(c, pc, W * (0.47 + i * 0.08), H * 0.7, H * 0.28);
+             }
+             Fig l = facing(F("lloyd"), -1);
+             l.armR = 2.2;
+             l.walk = 0.4;
+             put(c, l, W * 0.66, H * 0.74, H * 0.36);
+             chair(c, QPointF(W * 0.6, H * 0.96), H * 0.21, QColor(80, 56, 38));
+             Fig e = facing(F("elena"), 1);
+             e.sit = true;
+             e.bound = true;
+             e.armL = e.armR = 0.1;
+             e.tilt = -10;
+             put(c, e, W * 0.6, H * 0.96, H * 0.42);
+             Fig d = posed(facing(F("dor"), 1), {.armL = 0.8, .armR = 1.1, .bendR = 0.5, .lean = 0.22, .tilt = 10});
              d.hat = Hat::None;
-             put(c, arms(d, 1.2, 1.3), W * 0.36, H * 0.99, H * 0.6);
-             put(c, arms(facing(F("mary"), 1), 0.3, 1.6), W * 0.16, H * 0.99, H * 0.52);
-             lantern(c, QPointF(W * 0.25, H * 0.64), H * 0.06, false);
+             d.walk = 0.45;
+             put(c, d, W * 0.4, H * 0.99, H * 0.58);
+             Fig m = posed(facing(F("mary"), 1), {.armL = 1.3, .armR = 1.6});
+             m.walk = 0.8;
+             put(c, m, W * 0.16, H * 0.99, H * 0.52);
+             lantern(c, QPointF(W * 0.3, H * 0.36), H * 0.06, true);
          }}},
         {"carriage_night", {Tod::Night, "street", true, [](Ctx &c) {
              carriage(c, QPointF(W * 0.5, H * 0.98), W * 0.55, QColor(24, 24, 28), false, true, 0.7);
@@ -684,11 +900,50 @@ const QHash<QString, Motif> &motifs()
              p.restore();
              candle(c, QPointF(W * 0.1, H * 0.5), H * 0.16);
          }}},
-        {"confrontation", {Tod::Night, "mansion_room", false, [](Ctx &c) {
-             put(c, arms(facing(F("dor"), 1), 0.2, 1.55), W * 0.22, H * 1.0, H * 0.66);
-             put(c, arms(facing(F("victor"), -1), 0.6, 0.3), W * 0.76, H * 1.0, H * 0.66);
-             put(c, facing(F("lloyd"), 1), W * 0.06, H * 0.96, H * 0.56);
-             c.glow(QPointF(W * 0.5, H * 0.5), W * 0.2, QColor(255, 230, 200, 80));
+        {"confrontation", {Tod::Night, "", false, [](Ctx &c) {
+             // グレイ商会の事務所: ヴィクトル at his desk with the bell; メアリ
+             // sees the cloaked man run past the window
+             const QRectF back(W * 0.16, H * 0.1, W * 0.68, H * 0.56);
+             room(c, back, QColor(52, 70, 58), QColor(84, 56, 38), QColor(60, 50, 40), 2, true);
+             const QRectF win(W * 0.6, H * 0.16, W * 0.16, H * 0.34);
+             skyWindow(c, win, QColor(70, 50, 36), false, true, QColor(90, 30, 36));
+             bookshelf(c, QRectF(back.left() + W * 0.02, back.top() + H * 0.04, W * 0.16, back.height() - H * 0.04), QColor(70, 46, 30));
+             painting(c, QRectF(W * 0.4, H * 0.16, W * 0.12, H * 0.15), QColor(170, 130, 60), QColor(60, 70, 60));
+             // a safe in the corner
+             QPainter &p = *c.p;
+             const QRectF safe(back.right() - W * 0.06, back.bottom() - H * 0.16, W * 0.06, H * 0.16);
+             p.fillRect(safe, QColor(50, 54, 56));
+             p.setBrush(QColor(170, 150, 90));
+             p.setPen(Qt::NoPen);
+             p.drawEllipse(safe.center(), 4, 4);
+             hangingLamp(c, QPointF(W * 0.42, 0), H * 0.08, W * 0.05);
+             // the running cloak beyond the glass
+             c.later([=](QPainter &q) {
+                 Fig r = facing(F("cloak"), 1);
+                 r.silhouette = true;
+                 r.walk = 0.9;
+                 r.sil = QColor(10, 10, 16);
+                 figure(q, QPointF(win.left() + win.width() * 0.4, win.bottom() - 4), win.height() * 0.3, r);
+             });
+             Fig v = posed(F("victor"), {.armL = 0.7, .bendL = 0.8, .armR = 0.9, .bendR = 0.5, .tilt = -4});
+             v.hat = Hat::None;
+             v.sit = true;
+             put(c, v, W * 0.44, H * 0.76, H * 0.44);
+             const QPointF bellAt = handAt(QPointF(W * 0.44, H * 0.76), H * 0.44, v, true);
+             front(c, [=](Ctx &t) {
+                 desk(t, QRectF(W * 0.27, H * 0.6, W * 0.34, H * 0.18), QColor(96, 60, 36));
+                 paper(*t.p, QPointF(W * 0.36, H * 0.585), W * 0.06, H * 0.025, 8);
+                 // the brass bell under his hand
+                 t.p->setPen(Qt::NoPen);
+                 t.p->setBrush(QColor(200, 160, 70));
+                 t.p->drawChord(QRectF(bellAt.x() - 6, H * 0.575, 12, 12), 0, 180 * 16);
+                 t.p->drawEllipse(QPointF(bellAt.x(), H * 0.575), 1.6, 1.6);
+             });
+             Fig d = posed(facing(F("dor"), 1), {.armR = 1.25, .bendR = 0.1, .lean = 0.06});
+             put(c, d, W * 0.16, H * 1.0, H * 0.66);
+             Fig m = posed(facing(F("mary"), -1), {.armL = 0.4, .armR = 2.3, .bendR = -0.3});
+             m.walk = 0.3;
+             put(c, m, W * 0.84, H * 1.0, H * 0.56);
          }}},
         {"announcement", {Tod::Day, "", true, [](Ctx &c) {
              QPainter &p = *c.p;
@@ -732,12 +987,15 @@ const QHash<QString, Motif> &motifs()
              put(c, arms(facing(F("edward"), 1), 0.2, 1.5), W * 0.18, H * 1.0, H * 0.56);
          }}},
         {"secret_talk", {Tod::Night, "corridor", false, [](Ctx &c) {
-             put(c, facing(F("klaus"), 1), W * 0.4, H * 0.92, H * 0.5);
-             put(c, arms(facing(F("bertrand"), -1), 0.3, 1.0), W * 0.54, H * 0.92, H * 0.5);
+             // night after night the great men whisper in the corridor
+             Fig a = posed(facing(F("klaus"), 1), {.armL = 0.3, .armR = 1.0, .bendR = 1.3, .lean = 0.12, .tilt = 10});
+             put(c, a, W * 0.38, H * 0.92, H * 0.5);
+             Fig b = posed(facing(F("bertrand"), -1), {.armL = 0.4, .bendL = 1.2, .armR = 0.9, .bendR = 0.8, .lean = 0.14, .tilt = 12});
+             put(c, b, W * 0.56, H * 0.92, H * 0.5);
+             Fig m = posed(F("man"), {.armL = 0.6, .bendL = 1.0, .armR = 0.6, .bendR = 1.0, .tilt = 8});
+             m.coat = QColor(70, 40, 50);
+             put(c, m, W * 0.47, H * 0.84, H * 0.42);
              candle(c, QPointF(W * 0.47, H * 0.5), H * 0.05);
-             Fig d = facing(F("dor"), 1);
-             d.silhouette = true;
-             put(c, d, W * 0.08, H * 1.02, H * 0.7);
          }}},
         {"empty_room", {Tod::Night, "royal_room", false, [](Ctx &c) {
              const QPointF t(W * 0.5, H * 0.9);
@@ -767,17 +1025,77 @@ const QHash<QString, Motif> &motifs()
              });
          }}},
         {"accused", {Tod::Day, "throne", false, [](Ctx &c) {
-             put(c, arms(F("edward"), 0.2, 0.2), W * 0.5, H * 0.96, H * 0.58);
-             put(c, facing(F("guard"), -1), W * 0.38, H * 0.97, H * 0.56);
-             put(c, facing(F("guard"), 1), W * 0.62, H * 0.97, H * 0.56);
-             put(c, arms(facing(F("klaus"), -1), 0.3, 1.55), W * 0.86, H * 1.0, H * 0.62);
+             // before the king on his throne: the general held by the guards,
+             // his hands open in protest
+             Fig k = F("king");
+             k.sit = true;
+             k.armL = k.armR = 0.5;
+             k.bendL = k.bendR = 0.9;
+             k.tilt = 6;
+             put(c, k, W * 0.5, H * 0.6, H * 0.2);
+             Fig g1 = facing(F("guard"), 1);
+             g1.armR = 0.4;
+             put(c, g1, W * 0.36, H * 0.8, H * 0.42);
+             Fig kl = posed(facing(F("klaus"), 1), {.armL = 0.4, .bendL = 1.2, .armR = 1.35, .bendR = 0.1});
+             put(c, kl, W * 0.2, H * 1.0, H * 0.62);
+             Fig e = F("edward");
+             e.armL = e.armR = 0.75;
+             e.bendL = e.bendR = 0.3;
+             e.tilt = -8;
+             put(c, e, W * 0.64, H * 0.96, H * 0.58);
+             Fig g = posed(facing(F("guard"), -1), {.armR = 1.15, .bendR = 0.3, .lean = 0.08});
+             put(c, g, W * 0.8, H * 0.98, H * 0.57);
          }}},
         {"harbour_rescue", {Tod::Morning, "harbour", true, [](Ctx &c) {
-             rowboat(c, QPointF(W * 0.55, H * 0.93), W * 0.3, QColor(110, 70, 40));
-             put(c, arms(facing(F("alicia"), -1), 1.6, 0.3), W * 0.56, H * 0.9, H * 0.34);
-             Fig d = facing(F("dor"), 1);
-             put(c, arms(d, 0.3, 1.5), W * 0.36, H * 0.86, H * 0.42);
-             put(c, arms(facing(F("mary"), 1), 0.3, 2.6), W * 0.24, H * 0.86, H * 0.36);
+             // dawn on the pier before warehouse three: the crate is open.
+             // What matters stands above the message frame's band.
+             QPainter &p = *c.p;
+             const double pierTop = H * 0.6;
+             const QRectF wh(W * 0.0, H * 0.16, W * 0.3, pierTop - H * 0.16);
+             p.fillRect(wh, QColor(120, 96, 78));
+             bricks(p, wh, QColor(130, 80, 60), c.rng, 20, 9);
+             const QRectF door(wh.left() + W * 0.07, wh.top() + H * 0.16, W * 0.15, wh.height() - H * 0.16);
+             p.fillRect(door, QColor(24, 20, 18));
+             textFx(p, QRectF(door.left(), wh.top() + H * 0.02, door.width(), H * 0.12), Qt::AlignCenter, QStringLiteral("三"),
+                    mincho(H * 0.09, true), QColor(240, 230, 200), QColor(0, 0, 0, 160), 1.5);
+             QLinearGradient pl(QPointF(0, pierTop), QPointF(0, H));
+             pl.setColorAt(0, QColor(110, 86, 62));
+             pl.setColorAt(1, QColor(150, 118, 86));
+             p.fillRect(QRectF(0, pierTop, W * 0.8, H - pierTop), pl);
+             p.setPen(QPen(QColor(70, 54, 40), 1));
+             for (int i = 1; i < 10; ++i)
+                 p.drawLine(QPointF(0, pierTop + i * i * 1.8), QPointF(W * 0.8, pierTop + i * i * 1.8));
+             rowboat(c, QPointF(W * 0.9, H * 0.7), W * 0.18, QColor(110, 70, 40));
+             // constables seize the men in the warehouse door
+             Fig man = posed(facing(F("man"), -1), {.armL = 2.2, .armR = 2.4, .lean = -0.15});
+             man.walk = -0.8;
+             put(c, man, W * 0.13, pierTop + H * 0.01, H * 0.24);
+             Fig pc = facing(F("police"), -1);
+             pc.armR = 1.5;
+             pc.walk = 0.7;
+             put(c, pc, W * 0.26, pierTop + H * 0.02, H * 0.26);
+             Fig l = posed(facing(F("lloyd"), -1), {.armR = 2.3, .bendR = -0.3});
+             put(c, l, W * 0.36, pierTop + H * 0.05, H * 0.32);
+             // the princess sits up in the crate, wrapped in a greatcoat
+             Fig a = posed(F("alicia"), {.armL = 0.6, .bendL = 1.1, .armR = 0.7, .bendR = 1.0, .tilt = 8});
+             a.sit = true;
+             a.cape = true;
+             a.coat = QColor(60, 62, 74);
+             const QRectF box(W * 0.48, H * 0.56, W * 0.22, H * 0.15);
+             put(c, a, box.center().x(), box.bottom() - H * 0.04, H * 0.42);
+             front(c, [=](Ctx &t) {
+                 crate(t, box, QColor(150, 116, 76));
+                 // the lid, prised off and leaning on the crate
+                 t.p->save();
+                 t.p->translate(box.right() + W * 0.02, box.bottom());
+                 t.p->rotate(-12);
+                 planksV(*t.p, QRectF(0, -box.height() * 1.2, W * 0.04, box.height() * 1.2), QColor(140, 106, 70), t.rng, 6);
+                 t.p->restore();
+             });
+             Fig m = posed(facing(F("mary"), 1), {.armL = 1.1, .armR = 1.4, .bendR = 0.2, .lean = 0.3, .tilt = 10});
+             put(c, m, W * 0.4, H * 0.8, H * 0.46);
+             Fig d = posed(facing(F("dor"), -1), {.armR = 0.6, .bendR = 0.6, .lean = 0.1});
+             put(c, d, W * 0.82, H * 0.86, H * 0.56);
          }}},
         {"smuggler_ship", {Tod::Night, "", true, [](Ctx &c) {
              water(c, QRectF(0, H * 0.55, W, H * 0.45), true);
@@ -803,8 +1121,10 @@ const QHash<QString, Motif> &motifs()
                  p.drawEllipse(QPointF(0, 0), 16, 5);
                  p.restore();
              }
-             put(c, arms(facing(F("dor"), 1), 0.2, 1.2), W * 0.24, H * 1.0, H * 0.6);
-             put(c, arms(facing(F("reshina"), -1), 0.8, 0.4), W * 0.78, H * 1.0, H * 0.54);
+             put(c, posed(facing(F("dor"), 1), {.armL = 0.2, .armR = 1.2, .bendR = 0.3, .lean = 0.2, .tilt = 12}), W * 0.24, H * 1.0,
+                 H * 0.6);
+             put(c, posed(facing(F("reshina"), -1), {.armL = 0.9, .bendL = 0.9, .armR = 0.7, .bendR = 1.2, .tilt = 10}), W * 0.78,
+                 H * 1.0, H * 0.54);
              lantern(c, QPointF(W * 0.33, H * 0.66), H * 0.06, false);
          }}},
         {"tears", {Tod::Dusk, "herbshop", false, [](Ctx &c) {
@@ -932,11 +1252,15 @@ const QHash<QString, Motif> &motifs()
              });
          }}},
         {"offer", {Tod::Day, "office", false, [](Ctx &c) {
-             put(c, arms(facing(F("donna"), 1), 0.3, 1.5), W * 0.34, H * 1.0, H * 0.62);
-             Fig d = F("dor");
-             d.hat = Hat::None;
-             put(c, arms(facing(d, -1), 0.2, 0.4), W * 0.7, H * 1.0, H * 0.64);
-             c.later([](QPainter &q) { paper(q, QPointF(W * 0.48, H * 0.57), 30, 40, -10); });
+             // ドナ lays the contract on the desk; ドール, seated, does not reach for it
+             Fig d = posed(facing(F("dor"), -1), {.armL = 0.9, .bendL = 1.2, .armR = 0.3, .tilt = -4});
+             d.sit = true;
+             put(c, d, W * 0.5, H * 0.68, H * 0.4);
+             officeDeskFront(c);
+             Fig dn = posed(facing(F("donna"), 1), {.armL = 0.4, .bendL = 1.4, .armR = 1.3, .bendR = 0.1, .lean = 0.2});
+             put(c, dn, W * 0.24, H * 1.0, H * 0.62);
+             const QPointF hand = handAt(QPointF(W * 0.24, H * 1.0), H * 0.62, dn, true);
+             c.later([=](QPainter &q) { paper(q, hand + QPointF(10, 4), 30, 20, -6); });
          }}},
         {"two_signs", {Tod::Day, "", true, [](Ctx &c) {
              skyline(c, H * 0.5, 30, 60, 0.5, true);
@@ -956,8 +1280,9 @@ const QHash<QString, Motif> &motifs()
              p.drawRoundedRect(small, 3, 3);
              textFx(p, small, Qt::AlignCenter, QStringLiteral("ドール探偵事務所"), mincho(small.height() * 0.55, true),
                     QColor(240, 220, 150), QColor(0, 0, 0, 0), 0);
-             put(c, facing(F("dor"), -1), W * 0.66, H * 0.99, H * 0.36);
-             put(c, arms(facing(F("mary"), -1), 0.2, 1.2), W * 0.76, H * 0.99, H * 0.32);
+             // across the street the rival's great sign; they look up at it
+             put(c, posed(facing(F("dor"), -1), {.armL = 0.5, .bendL = 1.2, .tilt = -12}), W * 0.66, H * 0.99, H * 0.36);
+             put(c, posed(facing(F("mary"), -1), {.armL = 0.2, .armR = 2.0, .bendR = -0.2, .tilt = -14}), W * 0.76, H * 0.99, H * 0.32);
          }}},
         {"after_rain", {Tod::Day, "street", true, [](Ctx &c) {
              c.later([](QPainter &q) {
@@ -982,102 +1307,223 @@ const QHash<QString, Motif> &motifs()
              put(c, facing(F("dor"), 1), W * 0.52, H * 0.98, H * 0.44);
          }}},
         {"small_client", {Tod::Day, "reception", false, [](Ctx &c) {
-             put(c, arms(facing(F("child"), 1), 0.5, 1.2), W * 0.36, H * 0.98, H * 0.32);
-             Fig d = F("dor");
+             // a little girl sits very straight on the sofa; メアリ listens
+             // from the other one, ドール comes in
+             Fig g = facing(F("child"), 1);
+             g.hat = Hat::None;
+             g.dress = true;
+             g.longCoat = false;
+             g.hairStyle = HairStyle::Long;
+             g.coat = QColor(180, 110, 120);
+             g.sit = true;
+             g.armL = g.armR = 0.5;
+             g.bendL = g.bendR = 0.8;
+             put(c, g, W * 0.28, H * 0.9, H * 0.36);
+             Fig m = posed(facing(F("mary"), -1), {.armR = 0.8, .bendR = 0.7, .lean = 0.12, .tilt = 8});
+             m.sit = true;
+             put(c, m, W * 0.72, H * 0.9, H * 0.5);
+             Fig d = posed(facing(F("dor"), -1), {.armR = 0.3, .bendR = 0.8});
              d.hat = Hat::None;
-             put(c, arms(facing(d, -1), 0.3, 0.6), W * 0.56, H * 0.99, H * 0.5);
-             put(c, arms(F("mary"), 0.3, 2.2), W * 0.76, H * 0.99, H * 0.5);
+             put(c, d, W * 0.92, H * 1.02, H * 0.62);
          }}},
         {"office_evening", {Tod::Dusk, "office", false, [](Ctx &c) {
-             Fig d = F("dor");
-             d.hat = Hat::None;
-             put(c, facing(d, 1), W * 0.42, H * 0.74, H * 0.4);
-             put(c, arms(facing(F("mary"), 1), 0.9, 1.1), W * 0.2, H * 0.99, H * 0.54);
-         }}},
-        {"maid_disguise", {Tod::Day, "mansion_room", false, [](Ctx &c) {
-             put(c, arms(F("maid"), 0.5, 0.5), W * 0.5, H * 0.99, H * 0.64);
-             c.later([](QPainter &p) {
-                 p.setBrush(QColor(200, 200, 206));
-                 p.setPen(QPen(QColor(150, 150, 160), 1));
-                 p.drawEllipse(QPointF(W * 0.5, H * 0.76), W * 0.09, H * 0.02);
-                 p.setBrush(QColor(240, 240, 236));
-                 p.drawRoundedRect(QRectF(W * 0.47, H * 0.7, 14, 12), 3, 3);
-                 p.drawRoundedRect(QRectF(W * 0.51, H * 0.72, 10, 9), 3, 3);
+             // the usual evening: ドール at his desk with a book, メアリ brings the tea
+             Fig d = posed(facing(F("dor"), 1), {.armL = 0.9, .bendL = 1.0, .armR = 1.0, .bendR = 0.9, .tilt = 8});
+             d.sit = true;
+             put(c, d, W * 0.46, H * 0.68, H * 0.4);
+             const QPointF book = handAt(QPointF(W * 0.46, H * 0.68), H * 0.4, d, true);
+             c.later([=](QPainter &q) {
+                 q.setPen(Qt::NoPen);
+                 q.setBrush(QColor(120, 40, 40));
+                 q.drawRect(QRectF(book.x() - 6, book.y() - 6, 12, 8));
              });
-             put(c, facing(F("oscar"), 1), W * 0.16, H * 0.9, H * 0.46);
+             officeDeskFront(c);
+             Fig m = posed(facing(F("mary"), 1), {.armL = 1.2, .bendL = 0.8, .armR = 1.3, .bendR = 0.7});
+             m.walk = 0.3;
+             put(c, m, W * 0.22, H * 0.99, H * 0.54);
+             const QPointF tray = handAt(QPointF(W * 0.22, H * 0.99), H * 0.54, m, true);
+             c.later([=](QPainter &q) {
+                 q.setPen(QPen(QColor(170, 140, 80), 1));
+                 q.setBrush(QColor(200, 170, 100));
+                 q.drawEllipse(QPointF(tray.x() + 4, tray.y() - 2), 18, 4);
+                 q.setBrush(QColor(244, 240, 230));
+                 q.drawRoundedRect(QRectF(tray.x() - 6, tray.y() - 12, 10, 9), 2, 2);
+                 q.drawRoundedRect(QRectF(tray.x() + 8, tray.y() - 11, 9, 8), 2, 2);
+                 q.setPen(QPen(QColor(255, 255, 255, 90), 1.2));
+                 for (int i = 0; i < 2; ++i)
+                     q.drawArc(QRectF(tray.x() - 4 + i * 13, tray.y() - 24, 5, 11), 90 * 16, 180 * 16);
+             });
+         }}},
+        {"maid_disguise", {Tod::Night, "", false, [](Ctx &c) {
+             // メアリ in a maid's dress with a tray among the guests, an eye on
+             // the cloakroom door
+             ballroom(c);
+             static const char *who[] = {"man", "woman", "victor", "woman", "man"};
+             for (int i = 0; i < 5; ++i) {
+                 Fig f = posed(facing(F(who[i]), i % 2 ? -1 : 1), {.armR = 0.7, .bendR = 1.0, .tilt = i % 2 ? -5.0 : 5.0});
+                 f.hat = Hat::None;
+                 f.face = false;
+                 put(c, f, W * (0.1 + i * 0.2), H * (0.72 + (i % 2) * 0.03), H * 0.3);
+             }
+             // the cloakroom: an officer's coat on the stand by the door
+             QPainter &p = *c.p;
+             const QRectF door(W * 0.82, H * 0.4, W * 0.12, H * 0.5);
+             p.fillRect(door, QColor(70, 44, 30));
+             p.fillRect(door.adjusted(6, 6, -6, 0), QColor(30, 22, 18));
+             p.setPen(QPen(QColor(40, 30, 24), 3));
+             p.drawLine(QPointF(door.left() - 16, door.bottom()), QPointF(door.left() - 16, door.top() + 10));
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(40, 60, 50));
+             p.drawRoundedRect(QRectF(door.left() - 26, door.top() + 14, 20, 60), 4, 4);
+             p.setBrush(QColor(210, 180, 80));
+             p.drawRect(QRectF(door.left() - 26, door.top() + 14, 20, 4));
+             Fig m = posed(facing(F("maid"), 1), {.armL = 0.3, .armR = 1.2, .bendR = 0.8, .tilt = -6});
+             m.walk = 0.3;
+             put(c, m, W * 0.56, H * 0.99, H * 0.64);
+             const QPointF tray = handAt(QPointF(W * 0.56, H * 0.99), H * 0.64, m, true);
+             c.later([=](QPainter &q) {
+                 q.setBrush(QColor(200, 200, 206));
+                 q.setPen(QPen(QColor(150, 150, 160), 1));
+                 q.drawEllipse(QPointF(tray.x() + 4, tray.y() - 2), W * 0.06, H * 0.012);
+                 q.setBrush(QColor(230, 236, 244, 170));
+                 for (int i = 0; i < 3; ++i) {
+                     const QPointF g(tray.x() - 14 + i * 12, tray.y() - 4);
+                     q.drawChord(QRectF(g.x() - 4, g.y() - 14, 8, 8), 180 * 16, 180 * 16);
+                     q.drawLine(g + QPointF(0, -8), g);
+                 }
+             });
          }}},
         {"member_card", {Tod::Night, "", false, [](Ctx &c) {
-             tableTop(c, QColor(90, 20, 34), H * 0.2);
+             // by candlelight: the back of the black-edged card and its eagle
+             tableTop(c, QColor(90, 62, 40), H * 0.2);
              QPainter &p = *c.p;
              p.save();
-             p.translate(W * 0.48, H * 0.6);
+             p.translate(W * 0.5, H * 0.47);
              p.rotate(-8);
              p.setPen(Qt::NoPen);
              p.setBrush(QColor(0, 0, 0, 120));
-             p.drawRoundedRect(QRectF(-W * 0.2 + 6, -H * 0.15 + 6, W * 0.4, H * 0.3), 10, 10);
-             QLinearGradient g(QPointF(-W * 0.2, 0), QPointF(W * 0.2, 0));
-             g.setColorAt(0, QColor(30, 28, 34));
-             g.setColorAt(1, QColor(14, 12, 16));
-             p.setBrush(g);
-             p.drawRoundedRect(QRectF(-W * 0.2, -H * 0.15, W * 0.4, H * 0.3), 10, 10);
-             ornateBorder(p, QRectF(-W * 0.19, -H * 0.14, W * 0.38, H * 0.28), QColor(210, 180, 90), 1.5, 12);
-             // a rose and a key
-             p.setPen(Qt::NoPen);
-             p.setBrush(QColor(200, 40, 60));
-             for (int i = 0; i < 5; ++i) {
-                 const double a = i * 2 * M_PI / 5;
-                 p.drawEllipse(QPointF(std::cos(a) * 8, -20 + std::sin(a) * 8), 9, 9);
-             }
-             p.setBrush(QColor(240, 90, 110));
-             p.drawEllipse(QPointF(0, -20), 6, 6);
-             p.setPen(QPen(QColor(210, 180, 90), 3));
-             p.drawLine(QPointF(-40, 14), QPointF(40, 14));
+             p.drawRoundedRect(QRectF(-W * 0.2 + 6, -H * 0.14 + 6, W * 0.4, H * 0.28), 6, 6);
+             p.setBrush(QColor(236, 228, 206));
+             p.drawRoundedRect(QRectF(-W * 0.2, -H * 0.14, W * 0.4, H * 0.28), 6, 6);
+             p.setPen(QPen(QColor(18, 16, 18), 7));
              p.setBrush(Qt::NoBrush);
-             p.drawEllipse(QPointF(-48, 14), 8, 8);
-             p.drawLine(QPointF(30, 14), QPointF(30, 24));
-             p.drawLine(QPointF(38, 14), QPointF(38, 22));
-             textFx(p, QRectF(-W * 0.18, H * 0.06, W * 0.36, 20), Qt::AlignCenter, QStringLiteral("MEMBERS ONLY"),
-                    mincho(13, true), QColor(210, 180, 90), QColor(0, 0, 0, 0), 0);
+             p.drawRoundedRect(QRectF(-W * 0.2 + 6, -H * 0.14 + 6, W * 0.4 - 12, H * 0.28 - 12), 4, 4);
+             p.setPen(QPen(QColor(18, 16, 18), 1));
+             p.drawRoundedRect(QRectF(-W * 0.2 + 14, -H * 0.14 + 14, W * 0.4 - 28, H * 0.28 - 28), 3, 3);
+             // the hidden engraving: pressed into the card, caught by the light
+             eagle(p, QPointF(1, 1), 24, QColor(255, 255, 250, 150));
+             eagle(p, QPointF(0, 0), 24, QColor(150, 136, 112));
              p.restore();
-             candle(c, QPointF(W * 0.12, H * 0.42), H * 0.16);
-             // a glass of wine
-             p.setBrush(QColor(220, 230, 240, 90));
-             p.setPen(QPen(QColor(220, 230, 240, 160), 1));
-             p.drawChord(QRectF(W * 0.8, H * 0.28, W * 0.08, H * 0.12), 180 * 16, 180 * 16);
-             p.drawLine(QPointF(W * 0.84, H * 0.4), QPointF(W * 0.84, H * 0.5));
-             p.drawEllipse(QPointF(W * 0.84, H * 0.5), W * 0.03, H * 0.01);
+             // a second card, face up: black with a thin gold line
+             p.save();
+             p.translate(W * 0.16, H * 0.62);
+             p.rotate(14);
+             p.fillRect(QRectF(-W * 0.1, -H * 0.07, W * 0.2, H * 0.14), QColor(20, 18, 20));
+             p.setPen(QPen(QColor(200, 170, 90), 1));
+             p.setBrush(Qt::NoBrush);
+             p.drawRect(QRectF(-W * 0.1 + 4, -H * 0.07 + 4, W * 0.2 - 8, H * 0.14 - 8));
+             p.restore();
+             candle(c, QPointF(W * 0.84, H * 0.42), H * 0.18);
+             c.glow(QPointF(W * 0.6, H * 0.42), W * 0.5, QColor(255, 190, 110, 70));
          }}},
-        {"cellar_door", {Tod::Night, "cellar", false, [](Ctx &c) {
-             const QRectF door(W * 0.44, H * 0.39, W * 0.12, H * 0.295);
+        {"cellar_door", {Tod::Night, "", false, [](Ctx &c) {
+             // the back room: the wall hanging pulled aside, an iron door behind it
+             QPainter &p = *c.p;
+             const QRectF back(W * 0.12, H * 0.06, W * 0.76, H * 0.66);
+             room(c, back, QColor(90, 40, 44), QColor(70, 46, 34), QColor(40, 26, 24), 2, true);
+             const QRectF door(W * 0.4, H * 0.2, W * 0.22, H * 0.52);
+             p.fillRect(door.adjusted(-8, -8, 8, 0), QColor(40, 36, 36));
+             QLinearGradient ig(door.topLeft(), door.topRight());
+             ig.setColorAt(0, QColor(110, 110, 116));
+             ig.setColorAt(0.5, QColor(80, 82, 88));
+             ig.setColorAt(1, QColor(54, 54, 60));
+             p.fillRect(door, ig);
+             p.setPen(QPen(QColor(40, 40, 44), 2));
+             for (double t : {0.18, 0.82})
+                 p.drawLine(QPointF(door.left(), door.top() + door.height() * t), QPointF(door.right(), door.top() + door.height() * t));
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(150, 150, 156));
+             for (int i = 0; i < 6; ++i)
+                 for (double t : {0.18, 0.82})
+                     p.drawEllipse(QPointF(door.left() + door.width() * (0.1 + i * 0.16), door.top() + door.height() * t), 2, 2);
+             // the crest above the keyhole, and the slot for the card
+             eagle(p, QPointF(door.center().x(), door.top() + door.height() * 0.36), 22, QColor(200, 170, 90));
+             p.setBrush(QColor(10, 10, 10));
+             p.drawEllipse(QPointF(door.center().x(), door.top() + door.height() * 0.55), 3, 3);
+             p.drawRect(QRectF(door.center().x() - 1.5, door.top() + door.height() * 0.55, 3, 8));
+             p.drawRect(QRectF(door.center().x() - 9, door.top() + door.height() * 0.64, 18, 2.5));
+             // the tapestry, bunched to the left on its rod
+             p.setPen(QPen(QColor(170, 140, 70), 3));
+             p.drawLine(QPointF(door.left() - W * 0.14, door.top() - 14), QPointF(door.right() + W * 0.04, door.top() - 14));
+             p.setPen(Qt::NoPen);
+             QPainterPath tap;
+             tap.moveTo(door.left() - W * 0.14, door.top() - 14);
+             tap.lineTo(door.left() + 6, door.top() - 14);
+             tap.cubicTo(QPointF(door.left() - 6, door.center().y()), QPointF(door.left() + 8, door.bottom() - 40),
+                         QPointF(door.left() - 4, door.bottom() + 4));
+             tap.lineTo(door.left() - W * 0.14, door.bottom() + 4);
+             tap.closeSubpath();
+             QLinearGradient tg(QPointF(door.left() - W * 0.14, 0), QPointF(door.left(), 0));
+             for (int i = 0; i <= 6; ++i)
+                 tg.setColorAt(i / 6.0, i % 2 ? QColor(120, 30, 36) : QColor(80, 20, 26));
+             p.fillPath(tap, tg);
+             p.setPen(QPen(QColor(200, 170, 90, 160), 1.5));
+             p.drawLine(QPointF(door.left() - W * 0.14, door.bottom()), QPointF(door.left() - 4, door.bottom()));
+             // ドール fits the card into the slot; メアリ holds the candle up
+             Fig d = posed(facing(F("dor"), 1), {.armR = 1.55, .bendR = -0.2, .lean = 0.1});
+             put(c, d, W * 0.3, H * 1.0, H * 0.66);
              c.later([=](QPainter &q) {
-                 q.fillRect(QRectF(door.left(), door.bottom() - 3, door.width(), 3), QColor(255, 210, 130));
-                 glowAt(q, QPointF(door.center().x(), door.bottom()), W * 0.1, QColor(255, 190, 110, 150));
+                 const QPointF hnd = handAt(QPointF(W * 0.3, H * 1.0), H * 0.66, d, true);
+                 q.fillRect(QRectF(hnd.x(), hnd.y() - 3, 10, 6), QColor(236, 228, 206));
              });
-             Fig d = facing(F("dor"), 1), m = facing(F("mary"), 1);
-             d.silhouette = m.silhouette = true;
-             put(c, d, W * 0.14, H * 1.02, H * 0.7);
-             put(c, m, W * 0.86, H * 1.02, H * 0.62);
+             Fig m = posed(facing(F("mary"), 1), {.armR = 2.2, .bendR = -0.2, .tilt = -6});
+             put(c, m, W * 0.12, H * 1.0, H * 0.56);
+             heldLamp(c, handAt(QPointF(W * 0.12, H * 1.0), H * 0.56, m, true), H * 0.06, true);
          }}},
         {"captive", {Tod::Night, "cellar", false, [](Ctx &c) {
-             hangingLamp(c, QPointF(W * 0.5, 0), H * 0.2, W * 0.06);
-             chair(c, QPointF(W * 0.5, H * 0.94), H * 0.36, QColor(80, 56, 38));
-             put(c, arms(F("rose"), 0.05, 0.05), W * 0.5, H * 0.95, H * 0.5);
-             c.later([](QPainter &q) {
-                 q.setPen(QPen(QColor(150, 130, 100), 3));
-                 for (int i = 0; i < 3; ++i)
-                     q.drawLine(QPointF(W * 0.45, H * (0.66 + i * 0.03)), QPointF(W * 0.55, H * (0.67 + i * 0.03)));
-             });
+             // ニナ, roped and worn out, stands in the small room at the back
+             hangingLamp(c, QPointF(W * 0.56, 0), H * 0.2, W * 0.05);
+             Fig n = F("nina");
+             n.bound = true;
+             n.armL = n.armR = 0.05;
+             n.tilt = 14;
+             n.lean = 0.05;
+             n.skin = QColor(222, 200, 186);
+             put(c, n, W * 0.58, H * 0.9, H * 0.5);
+             Fig m = posed(facing(F("mary"), 1), {.armL = 1.2, .armR = 1.6, .lean = 0.15});
+             m.walk = 0.8;
+             put(c, m, W * 0.34, H * 0.98, H * 0.52);
+             Fig d = posed(facing(F("dor"), 1), {.armR = 1.2, .bendR = 0.4});
+             put(c, d, W * 0.12, H * 1.02, H * 0.66);
+             heldLamp(c, handAt(QPointF(W * 0.12, H * 1.02), H * 0.66, d, true), H * 0.06);
          }}},
         {"spy_unmasked", {Tod::Night, "corridor", false, [](Ctx &c) {
+             // the masquerade's corridor: ロイド's constables have the spy
              for (int i = 0; i < 6; ++i)
                  paper(*c.p, QPointF(W * c.rng.range(0.3, 0.7), H * c.rng.range(0.86, 0.98)), 36, 26, c.rng.range(-40, 40));
-             put(c, arms(facing(F("guard"), 1), 0.2, 1.2), W * 0.38, H * 0.92, H * 0.54);
-             put(c, arms(F("spy"), 2.6, 2.6), W * 0.52, H * 0.92, H * 0.54);
-             put(c, arms(facing(F("guard"), -1), 0.2, 1.2), W * 0.66, H * 0.92, H * 0.54);
-             put(c, arms(facing(F("dor"), 1), 0.2, 2.0), W * 0.14, H * 1.0, H * 0.64);
+             // constables behind with their pistols drawn
+             for (int i = 0; i < 2; ++i) {
+                 Fig pc = posed(facing(F("police"), i ? -1 : 1), {.armR = 1.5, .bendR = 0.05});
+                 const QPointF at(W * (0.34 + i * 0.42), H * 0.84);
+                 put(c, pc, at.x(), at.y(), H * 0.44);
+                 pistol(c, handAt(at, H * 0.44, pc, true), H * 0.03, i ? -1 : 1);
+             }
+             Fig pc = posed(facing(F("police"), -1), {.armR = 1.2, .bendR = 0.2, .lean = 0.08});
+             put(c, pc, W * 0.68, H * 0.9, H * 0.52);
+             // オルロフ, grey and monocled, wrists in irons, head still high
+             Fig o = F("orlov");
+             o.cuffs = true;
+             o.tilt = -5;
+             put(c, o, W * 0.5, H * 0.96, H * 0.6);
+             c.glow(QPointF(W * 0.5, H * 0.44), W * 0.2, QColor(255, 214, 160, 150));
+             Fig l = posed(facing(F("lloyd"), -1), {.armR = 1.1, .bendR = 0.2});
+             l.walk = 0.3;
+             put(c, l, W * 0.84, H * 1.0, H * 0.64);
+             Fig d = posed(facing(F("dor"), 1), {.armL = 0.15, .armR = 0.9, .bendR = 0.9});
+             put(c, d, W * 0.16, H * 1.0, H * 0.64);
              c.later([](QPainter &q) {
-                 paper(q, QPointF(W * 0.22, H * 0.34), 40, 52, 10, QColor(150, 146, 140));
-                 seal(q, QPointF(W * 0.22, H * 0.36), 9, QColor(20, 20, 20));
+                 paper(q, QPointF(W * 0.3, H * 0.5), 34, 44, 10, QColor(150, 146, 140));
+                 eagle(q, QPointF(W * 0.3, H * 0.49), 10, QColor(30, 30, 30));
              });
          }}},
         {"song_night", {Tod::Night, "", true, [](Ctx &c) {
@@ -1122,37 +1568,8 @@ QImage drawEventArt(const QString &motif, quint64 seed)
     return render(QSize(800, 600), QSizeF(W, H), tod, seed, [&](Ctx &c) { eventBody(c, motif); }, o);
 }
 
-void captionBand(QImage &img, const QString &text, bool serif)
-{
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF band(0, 0, img.width(), 46);
-    QLinearGradient g(band.topLeft(), band.bottomLeft());
-    g.setColorAt(0, QColor(8, 8, 12, 230));
-    g.setColorAt(0.75, QColor(8, 8, 12, 170));
-    g.setColorAt(1, QColor(8, 8, 12, 0));
-    p.fillRect(band, g);
-    const QFont f = serif ? mincho(24, true) : gothic(22, true);
-    const double tw = QFontMetricsF(f).horizontalAdvance(text);
-    const double cx = img.width() / 2.0;
-    p.setPen(QPen(QColor(200, 168, 100, 200), 1));
-    p.drawLine(QPointF(cx - tw / 2 - 90, 23), QPointF(cx - tw / 2 - 18, 23));
-    p.drawLine(QPointF(cx + tw / 2 + 18, 23), QPointF(cx + tw / 2 + 90, 23));
-    p.setBrush(QColor(200, 168, 100));
-    p.setPen(Qt::NoPen);
-    for (double x : {cx - tw / 2 - 12, cx + tw / 2 + 12}) {
-        QPolygonF d;
-        d << QPointF(x, 19) << QPointF(x + 4, 23) << QPointF(x, 27) << QPointF(x - 4, 23);
-        p.drawPolygon(d);
-    }
-    textFx(p, QRectF(0, 4, img.width(), 38), Qt::AlignCenter, text, f, QColor(250, 242, 224), QColor(0, 0, 0, 220), 1.6);
-}
-
-QImage drawEvent(const QString &id, const QString &motif, const QString &title)
-{
-    QImage img = drawEventArt(motif, seedOf(id));
-    captionBand(img, title);
-    return img;
-}
+// The picture alone: story scenes show it under their own lines, so no
+// title is written on it.
+QImage drawEvent(const QString &id, const QString &motif) { return drawEventArt(motif, seedOf(id)); }
 
 } // namespace mk

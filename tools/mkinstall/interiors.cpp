@@ -392,7 +392,7 @@ void clubRoom(Ctx &c)
     passersBy(c, H * 0.8, H * 0.84, 3, H * 0.3);
 }
 
-void cellarRoom(Ctx &c)
+void cellarRoom(Ctx &c, bool office = false)
 {
     const double H = c.H, W = c.W;
     const QRectF back(W * 0.28, H * 0.18, W * 0.44, H * 0.5);
@@ -419,8 +419,18 @@ void cellarRoom(Ctx &c)
         barrel(c, QPointF(W * (0.06 + i * 0.07), H * (0.9 - i * 0.05)), H * (0.2 - i * 0.03), QColor(100, 70, 44));
         barrel(c, QPointF(W * (0.94 - i * 0.07), H * (0.9 - i * 0.05)), H * (0.2 - i * 0.03), QColor(96, 66, 40));
     }
-    crate(c, QRectF(W * 0.44, H * 0.78, W * 0.12, H * 0.12), QColor(120, 90, 60));
-    candle(c, QPointF(W * 0.5, H * 0.76), H * 0.05);
+    if (!office) {
+        crate(c, QRectF(W * 0.44, H * 0.78, W * 0.12, H * 0.12), QColor(120, 90, 60));
+        candle(c, QPointF(W * 0.5, H * 0.76), H * 0.05);
+        return;
+    }
+    // the club's cellar office: a fireplace to burn papers in, a desk, a strongbox
+    fireplace(c, QRectF(back.left() + W * 0.01, back.bottom() - H * 0.2, W * 0.13, H * 0.2), QColor(150, 140, 128), true);
+    desk(c, QRectF(W * 0.56, H * 0.7, W * 0.2, H * 0.12), QColor(90, 60, 40));
+    for (int i = 0; i < 5; ++i)
+        paper(p, QPointF(W * c.rng.range(0.3, 0.62), H * c.rng.range(0.84, 0.96)), W * 0.05, H * 0.03, c.rng.range(-40, 40));
+    p.fillRect(QRectF(W * 0.6, H * 0.62, W * 0.07, H * 0.06), QColor(50, 50, 56));
+    candle(c, QPointF(W * 0.72, H * 0.665), H * 0.05);
 }
 
 void throneRoom(Ctx &c)
@@ -449,9 +459,50 @@ void throneRoom(Ctx &c)
     p.fillPath(tp, QColor(200, 160, 70));
     p.fillRect(QRectF(th.left() + 4, th.top(), th.width() - 8, th.height() * 0.55), QColor(150, 20, 40));
     p.fillRect(QRectF(th.left() - 4, th.top() + th.height() * 0.55, th.width() + 8, th.height() * 0.45), QColor(200, 160, 70));
+    // a tall window in the left wall: the harbour far below
+    {
+        p.save();
+        p.setTransform(quadMap(QRectF(0, 0, 400, 300), rm.left), true);
+        const QRectF win(120, 24, 190, 250);
+        QPainterPath wp;
+        wp.moveTo(win.left(), win.bottom());
+        wp.lineTo(win.left(), win.top() + win.width() / 2);
+        wp.arcTo(QRectF(win.left(), win.top(), win.width(), win.width()), 180, -180);
+        wp.lineTo(win.right(), win.bottom());
+        wp.closeSubpath();
+        p.setClipPath(wp);
+        drawSky(p, win, c.L, c.rng, false, win.top() + win.height() * 0.55);
+        const double sea = win.top() + win.height() * 0.55;
+        p.fillRect(QRectF(win.left(), sea, win.width(), win.bottom() - sea), c.lit(QColor(70, 110, 140)));
+        p.fillRect(QRectF(win.left(), sea - 8, win.width() * 0.5, 8), c.lit(QColor(120, 110, 100)));
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 3; ++i) {
+            const double x = win.left() + 20 + i * 32, y = sea + 20 + i * 18;
+            p.setBrush(c.lit(QColor(60, 46, 40)));
+            p.drawRect(QRectF(x, y, 22, 5));
+            p.fillRect(QRectF(x + 10, y - 18, 1.5, 18), c.lit(QColor(60, 46, 40)));
+            p.setBrush(c.lit(QColor(236, 230, 216)));
+            p.drawPolygon(QPolygonF() << QPointF(x + 12, y - 17) << QPointF(x + 21, y - 4) << QPointF(x + 12, y - 4));
+        }
+        p.setPen(QPen(c.lit(QColor(240, 240, 250)), 0.8));
+        for (int i = 0; i < 8; ++i) {
+            const double x = win.left() + c.rng.range(5, win.width() - 20), y = c.rng.range(sea + 6, win.bottom() - 4);
+            p.drawLine(QPointF(x, y), QPointF(x + 10, y));
+        }
+        p.setClipping(false);
+        p.setPen(QPen(QColor(220, 210, 190), 8));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(wp);
+        p.setPen(QPen(QColor(220, 210, 190), 4));
+        p.drawLine(QPointF(win.center().x(), win.top()), QPointF(win.center().x(), win.bottom()));
+        p.drawLine(QPointF(win.left(), win.top() + win.height() * 0.5), QPointF(win.right(), win.top() + win.height() * 0.5));
+        p.restore();
+    }
     // pillars in perspective
     for (double t : {0.1, 0.45, 0.8}) {
         for (int s : {0, 1}) {
+            if (s == 0 && t == 0.45)
+                continue; // the window's place
             const QPointF b = rm.floorAt(s == 0 ? 0.1 : 0.9, t);
             const double sc = rm.scaleAt(t);
             const double w = W * 0.06 * sc, hgt = (b.y() - H * 0.0) * 0.98;
@@ -548,6 +599,7 @@ bool interiorBackdrop(Ctx &c, const QString &kind)
     else if (kind == "herbshop") herbRoom(c);
     else if (kind == "club") clubRoom(c);
     else if (kind == "cellar") cellarRoom(c);
+    else if (kind == "cellar_office") cellarRoom(c, true);
     else if (kind == "throne") throneRoom(c);
     else if (kind == "royal_room") royalRoom(c);
     else if (kind == "corridor") corridorRoom(c);

@@ -117,7 +117,7 @@ int main(int argc, char **argv)
     const QJsonObject events = root.value("events").toObject();
     for (auto it = events.begin(); it != events.end(); ++it) {
         const QJsonObject o = it.value().toObject();
-        savePicture(drawEvent(it.key(), o.value("motif").toString(), o.value("title").toString()), data + it.key() + ".asf");
+        savePicture(drawEvent(it.key(), o.value("motif").toString()), data + it.key() + ".asf");
     }
     const QJsonObject iface = root.value("interface").toObject();
     for (auto it = iface.begin(); it != iface.end(); ++it) {

@@ -203,7 +203,7 @@ void planksV(QPainter &p, const QRectF &r, QColor wood, Rng &rng, double pw = 22
 void arch(QPainter &p, const QRectF &r, QColor col);
 
 // ---------------------------------------------------------------- figures
-enum class Hat { None, Top, Bowler, Hood, Crown, Tiara, Cap, Bonnet, Helmet };
+enum class Hat { None, Top, Bowler, Hood, Crown, Tiara, Cap, Bonnet, Helmet, Police };
 enum class HairStyle { Short, Long, Bun, Bald, Wild };
 struct Fig {
     QColor coat{40, 52, 90}, legs{32, 30, 36}, hair{42, 34, 30}, skin{232, 196, 168};
@@ -223,8 +223,22 @@ struct Fig {
     bool tears = false;
     bool mask = false; // a masquerade mask
     bool apron = false;
+    QColor linen{240, 240, 236}; // apron
+    // pose and build
+    double lean = 0;      // the upper body bends forward (+) or back (-), radians
+    double tilt = 0;      // the head tilts forward (+) or back (-), degrees
+    double bendL = 0, bendR = 0; // extra bend of the forearms at the elbow, radians
+    bool sit = false;     // seated: thighs forward, shins down; feet stay on the ground line
+    double build = 1;     // shoulder and waist width (1 slim .. 1.3 stout)
+    double headScale = 1; // a child's head is large for the body
+    bool beard = false, moustache = false, monocle = false, glasses = false;
+    bool capelet = false; // a short cape over the shoulders of a greatcoat
+    bool bound = false;   // rope round the arms and body
+    bool cuffs = false;   // wrists held together in front
 };
 void figure(QPainter &p, QPointF feet, double h, const Fig &f);
+// Where a figure drawn by figure() with these arguments has its right (or left) hand.
+QPointF handAt(QPointF feet, double h, const Fig &f, bool right);
 // A hat on a head centred at hc with half-width s.
 void hatShape(QPainter &p, Hat hat, QPointF hc, QColor col, double s);
 Fig character(const QString &who); // the cast as full figures (dor, mary, rose, ...)
@@ -245,6 +259,18 @@ struct BustStyle {
     double faceW = 1, faceH = 1, jaw = 0.45, eyeScale = 1, eyeOpen = 1, browW = 1, browTilt = 0;
     bool goatee = false, sideburns = false, monocle = false, scar = false, freckles = false, plaster = false;
     bool stubble = false;
+    // eyes: 0 almond, 1 large and round, 2 narrow under a heavy lid, 3 drooping
+    // at the outer corner, 4 lifted at the outer corner, 5 small
+    int eyeKind = 0;
+    int noseKind = 0; // 0 a line, 1 small and turned up, 2 long and hooked, 3 broad
+    // hair: 0 as the style gives, 1 side parting, 2 combed back, 3 a mop of
+    // locks, 4 a straight fringe, 5 centre parting, 6 receding
+    int cut = 0;
+    double eyeY = 0, eyeGap = 1, mouthW = 1;
+    double age = 0; // 0 young .. 1 old: folds, bags under the eyes, lines
+    double shoulders = 1, neckW = 1;
+    double stature = 0, headSize = 1; // a tall figure's head sits higher in the frame
+    bool gaunt = false, lips = false, wavy = false, braids = false;
     // clothes and accessories
     bool capeCollar = false; // a detective's caped greatcoat
     bool maidCollar = false; // white collar and apron straps
@@ -270,8 +296,7 @@ QImage drawEventArt(const QString &motif, quint64 seed); // without caption
 void eventBody(Ctx &c, const QString &motif);   // an event's drawing in a 600 x 450 space
 void panoramaBody(Ctx &c, bool harbour);         // the city across the water
 void gulls(Ctx &c, int n);
-QImage drawEvent(const QString &id, const QString &motif, const QString &title);
-void captionBand(QImage &img, const QString &text, bool serif = true);
+QImage drawEvent(const QString &id, const QString &motif);
 QImage drawInterface(const QString &kind);
 QImage drawMap();
 QImage drawWindowFrame();

@@ -9,6 +9,9 @@ namespace mk {
 
 QImage drawPortrait(const QString &, const QString &name, QColor coat, QColor hair, const QString &moodName)
 {
+    // nobody in the portrait's place: the empty well of the window frame
+    if (moodName == QLatin1String("empty"))
+        return drawWindowFrame().copy(648, 448, 110, 130).convertToFormat(QImage::Format_RGB32);
     const Mood mood = parseMood(moodName);
     const int S = 3; // drawn large, then reduced for smooth edges
     QImage big(110 * S, 130 * S, QImage::Format_ARGB32_Premultiplied);

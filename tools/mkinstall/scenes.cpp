@@ -1012,7 +1012,7 @@ void sceneBackdrop(Ctx &c, const QString &kind)
 static bool isInterior(const QString &kind)
 {
     static const QSet<QString> in = {"mansion_room", "desk", "office", "reception", "warehouse", "clinic", "tavern", "inn",
-                                     "herbshop", "club", "cellar", "throne", "royal_room", "corridor"};
+                                     "herbshop", "club", "cellar", "cellar_office", "throne", "royal_room", "corridor"};
     return in.contains(kind);
 }
 
