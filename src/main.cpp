@@ -1,4 +1,5 @@
 // Oxt Quandrel: a detective adventure in the foggy harbour city of Rune.
+#include "check/ContentCheck.h"
 #include "comfort/Comforts.h"
 #include "launch/Launch.h"
 #include "launch/SmokeSave.h"
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTextStream>
 #include <utility>
 
 namespace {
@@ -36,8 +38,10 @@ void ShowContentErrors(const QStringList& errors) {
 int main(int argc, char* argv[]) {
     SetApplicationIdentity();
     if (AsksForTextOnly(argc, argv)) {
-        QCoreApplication text(argc, argv);  // --help and --version work without a display
-        ParseCommandLine(text);
+        QCoreApplication text(argc, argv);  // --help, --version and --check-content work without a display
+        const LaunchOptions options = ParseCommandLine(text);
+        QTextStream out(stdout);
+        if (!options.contentToCheck.isEmpty()) return RunContentCheck(options.contentToCheck, out);
     }
     QApplication app(argc, argv);
     const LaunchOptions options = ParseCommandLine(app);

@@ -125,5 +125,5 @@ void AcknowledgeWeek(FrmMain& f) {
     for (GameImage* command : {f.comTALK, f.comABOUT, f.comNEXT, f.comHINT, f.comSUIRI}) command->show();
     const int n = s.gHINTCOUNT - s.gHINTCOUNTPREV;
     if (n == 0) f.lblMAIN[1]->setCaption(f.text("week.nothingNew"));
-    else f.lblMAIN[1]->setCaption(QStringLiteral("調査の結果 ") + QString::number(n) + f.text("week.resultEnding"));
+    else f.lblMAIN[1]->setCaption(f.text("week.result").arg(n) + f.text("week.resultEnding"));
 }

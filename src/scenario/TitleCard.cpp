@@ -8,7 +8,7 @@
 void BuildTitleText(FrmMain& f) {
     GameState& s = f.st;
     if (s.gCASE < 0 || s.gCASE > 12) return;
-    s.gTITLETEXT = QStringLiteral("第 ") + QString::number(qint64(s.gEPISODE) + 1) + QStringLiteral(" 話\r\n") +
+    s.gTITLETEXT = f.text("title.episodeNumber").arg(qint64(s.gEPISODE) + 1) + QStringLiteral("\r\n") +
                    f.ct.titles[static_cast<size_t>(s.gCASE)];
 }
 

@@ -89,19 +89,19 @@ void FrmMain::closeEvent(QCloseEvent* e) {
 
 void FrmMain::createMenuBar() {
     QMenuBar* bar = menuBar();
-    menuSV = bar->addAction(QStringLiteral("終了"));
-    menuCOFIG = bar->addMenu(QStringLiteral("環境設定"));
-    menuBGM = menuCOFIG->addAction(QStringLiteral("ＢＧＭ"));
+    menuSV = bar->addAction(text("menu.quit"));
+    menuCOFIG = bar->addMenu(text("menu.settings"));
+    menuBGM = menuCOFIG->addAction(text("menu.music"));
     menuBGM->setCheckable(true);
     menuBGM->setChecked(true);
-    menuSAVE = bar->addMenu(QStringLiteral("保存"));
-    menuLOAD = bar->addMenu(QStringLiteral("読み込み"));
-    static const char* const kSlotNames[] = {"", "データ１", "データ２", "データ３"};
+    menuSAVE = bar->addMenu(text("menu.save"));
+    menuLOAD = bar->addMenu(text("menu.load"));
     for (int n = 1; n <= 3; ++n) {
-        menuSAV[n] = menuSAVE->addAction(QString::fromUtf8(kSlotNames[n]));
-        menuLOADn[n] = menuLOAD->addAction(QString::fromUtf8(kSlotNames[n]));
+        const QString name = ct.texts.value(QStringLiteral("menu.slot%1").arg(n));
+        menuSAV[n] = menuSAVE->addAction(name);
+        menuLOADn[n] = menuLOAD->addAction(name);
     }
-    menuTITLE = bar->addAction(QStringLiteral("タイトルに戻る"));
+    menuTITLE = bar->addAction(text("menu.returnToTitle"));
 }
 
 // Created bottom first, so that the panels stack with picOMAKE on top.
@@ -130,7 +130,7 @@ void FrmMain::createStoryWindow() {
     imgMSSG[0] = image(winOPEN, 176, 448, 441, 120);
     lblMAIN[0] = label(winOPEN, 192, 472, 409, 81);
     lblMAIN[0]->setFontFace(QStringLiteral("VoskLchrFont15x"), 12);
-    lblMAIN[0]->setCaption(QStringLiteral("男：「先生のおかげで息子の居場所がわかりましたよ。」"));
+    lblMAIN[0]->setCaption(text("story.firstLine"));
 }
 
 void FrmMain::createDeductionScreen() {
@@ -168,23 +168,23 @@ void FrmMain::createDeductionScreen() {
 
 void FrmMain::createTitlePanel() {
     imgTTLcover = image(picOP, 192, 264, 441, 321);
-    auto entry = [this](const char* caption, int x, int y, int w) {
+    auto entry = [this](const char* key, int x, int y, int w) {
         GameLabel* l = label(picOP, x, y, w, 25);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setCaption(QString::fromUtf8(caption));
+        l->setCaption(text(key));
         l->setCursor(Qt::PointingHandCursor);
         return l;
     };
-    lblTTL01 = entry("▼ゲームを始める▼", 320, 312, 169);
+    lblTTL01 = entry("title.entryStart", 320, 312, 169);
     lblTTL01->setFontFace(QStringLiteral("VoskLchrFont15x"), 12);
     lblTTL01->setCursor(Qt::ArrowCursor);
-    comLOAD = entry("続きから　その１", 280, 352, 257);
-    comLOAD2 = entry("続きから　その２", 280, 392, 257);
-    comLOAD3 = entry("続きから　その３", 280, 432, 257);
-    comSTART = entry("-- ロードせずに始める --", 312, 472, 201);
+    comLOAD = entry("title.entryLoad1", 280, 352, 257);
+    comLOAD2 = entry("title.entryLoad2", 280, 392, 257);
+    comLOAD3 = entry("title.entryLoad3", 280, 432, 257);
+    comSTART = entry("title.entryNoLoad", 312, 472, 201);
     comSTART->setFontFace(QStringLiteral("VoskLchrF11"), 9);
-    comOMAKE = entry("＜ＣＧを見る＞", 296, 528, 105);
-    comSYOKIKA = entry("＜データ初期化＞", 424, 528, 113);
+    comOMAKE = entry("title.entryGallery", 296, 528, 105);
+    comSYOKIKA = entry("title.entryReset", 424, 528, 113);
     // The slot entries hold two lines when a slot is empty.
     for (GameLabel* l : {comLOAD, comLOAD2, comLOAD3}) l->resize(257, 38);
 }
@@ -193,7 +193,7 @@ void FrmMain::createTitleCard() {
     lblTITLE = label(picTITLE, 232, 208, 313, 145);
     lblTITLE->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblTITLE->setFontFace(QStringLiteral("VoskLchrF11"), 20.25);
-    lblTITLE->setCaption(QStringLiteral("このラベルが一番上です"));
+    lblTITLE->setCaption(text("card.placeholder"));
 }
 
 void FrmMain::createMap() {
@@ -245,7 +245,7 @@ void FrmMain::createRiddle() {
     Label2 = label(picRIDDLE, 520, 416, 193, 25);
     Label2->setWordWrap(false);
     Label2->setFontSize(8);
-    Label2->setCaption(QStringLiteral("答えをクリックして選択してください。"));
+    Label2->setCaption(text("riddle.howTo"));
 }
 
 void FrmMain::createGallery() {

@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/Widgets.h"
 #include "scenario/TitleCard.h"
+#include "shell/Content.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
 #include "shell/Routing.h"
@@ -64,17 +65,17 @@ void imgTTLcover_MouseMove(FrmMain& f) { HighlightTitleEntry(f, nullptr); }
 void RefreshSlotCaptions(FrmMain& f) {
     GameState& s = f.st;
     static const char* const kPrefix[] = {"", "slot.titlePrefix1", "slot.titlePrefix2", "slot.titlePrefix3"};
-    static const char* const kHeading[] = {"", "セーブデータ１", "セーブデータ２", "セーブデータ３"};
     for (int n = 1; n <= 3; ++n) {
         const SlotFile slot = ReadSlotFile(f.slotFile(n));
         QString menuCaption;
         QString titleCaption;
+        const QString heading = f.ct.texts.value(QStringLiteral("slot.heading%1").arg(n));
         if (slot.status == SlotFile::Status::Unreadable) {
             menuCaption = f.text("slot.unreadableMenu");
-            titleCaption = QString::fromUtf8(kHeading[n]) + QStringLiteral("\r\n") + f.text("slot.unreadableTitle");
+            titleCaption = heading + QStringLiteral("\r\n") + f.text("slot.unreadableTitle");
         } else if (slot.record.isEmptySlot()) {
             menuCaption = f.text("slot.emptyMenu");
-            titleCaption = QString::fromUtf8(kHeading[n]) + QStringLiteral("\r\n") + f.text("slot.emptyTitle");
+            titleCaption = heading + QStringLiteral("\r\n") + f.text("slot.emptyTitle");
         } else {
             const SlotRecord& r = slot.record;
             // The reader accepts no negative week, so plain division is the calendar rule.
@@ -89,9 +90,7 @@ void RefreshSlotCaptions(FrmMain& f) {
             BuildTitleText(f);
             s.gCASE = s.gCASEKEEP;
             s.gEPISODE = s.gEPISODEKEEP;
-            const QString date = QString::number(s.gYEAR + 1) + QStringLiteral("年目") +
-                                 QString::number(s.gMONTH + 1) + QStringLiteral("月") +
-                                 QString::number(s.gWEEK + 1);
+            const QString date = f.text("slot.date").arg(s.gYEAR + 1).arg(s.gMONTH + 1).arg(s.gWEEK + 1);
             menuCaption = s.gTITLETEXT + QStringLiteral("  ") + date + f.text("slot.menuWeekSuffix");
             titleCaption = f.text(kPrefix[n]) + s.gTITLETEXT + QStringLiteral("  ") + date +
                            f.text("slot.titleWeekSuffix");
