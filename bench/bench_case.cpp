@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
     constexpr int kWeeks = 4;
     constexpr int kQuestions = 500;
 
-    Harness h;
+    Harness h(PictureFiles::Decoded);
     h.start();
     // Paint only happens on an exposed window; wait for it as the player would.
     if (!QTest::qWaitForWindowExposed(h.f.get())) std::printf("(the window was never exposed: nothing below is painted)\n");

@@ -10,6 +10,7 @@
 #include "comfort/Comforts.h"
 #include "comfort/SceneHost.h"
 #include "comfort/GameView.h"
+#include "platform/Pictures.h"
 #include "platform/Widgets.h"
 #include "shell/Fonts.h"
 #include "window/GameWindow.h"
@@ -97,10 +98,11 @@ int main(int argc, char* argv[]) {
     QtDialogs dialogs;
     QtSoundDevice sound({QStringLiteral(OXT_GAME_DIR)});   // the sound module lies beside the built game
     Random random;
+    FilePictures pictures;
     QTemporaryDir appDir;
     QTemporaryDir workDir;
     makeProgramFolder(appDir.path(), workDir.path());
-    Services services{clock, dialogs, sound, random, appDir.path(), workDir.path()};
+    Services services{clock, dialogs, sound, random, pictures, appDir.path(), workDir.path()};
     GameWindow window(services, content);
     FirstPaint firstPaint;
     window.picOP->installEventFilter(&firstPaint);

@@ -14,11 +14,9 @@
 // Each seed is one reproducible run of N events (default 20000). DIR is the
 // program folder of a build with its pictures and music (default: this
 // build's). Prints events per second; exits 1 on the first fault.
+#include "Fakes.h"
 #include "persistence/SlotRecord.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
 #include "platform/Random.h"
-#include "platform/SoundDevice.h"
 #include "platform/Widgets.h"
 #include "content/Content.h"
 #include "shell/Fonts.h"
@@ -48,47 +46,6 @@ using Rng = std::mt19937_64;
 
 int below(Rng& rng, int n) { return static_cast<int>(rng() % static_cast<quint64>(n)); }
 
-class RandomDialogs final : public Dialogs {
-public:
-    explicit RandomDialogs(Rng& rng) : rng_(rng) {}
-    bool askYesNo(const QString&, const QString&) override {
-        ++asked;
-        return below(rng_, 100) < 40;
-    }
-    void inform(const QString&, const QString&) override { ++informed; }
-    int asked = 0;
-    int informed = 0;
-
-private:
-    Rng& rng_;
-};
-
-// Keeps the device's mode as the music code expects it; plays nothing.
-class SilentSound final : public SoundDevice {
-public:
-    bool open(const QString& path) override {
-        mode_ = QFileInfo::exists(path) ? Mode::Stopped : Mode::NotOpen;
-        return mode_ != Mode::NotOpen;
-    }
-    void play() override {
-        if (mode_ != Mode::NotOpen) mode_ = Mode::Playing;
-    }
-    void stop() override {
-        if (mode_ == Mode::Playing) mode_ = Mode::Stopped;
-    }
-    void close() override { mode_ = Mode::NotOpen; }
-    Mode mode() const override { return mode_; }
-    void setVolume(double) override {}
-    void finish() {
-        if (mode_ != Mode::Playing) return;
-        mode_ = Mode::Stopped;
-        if (onFinished) onFinished();
-    }
-
-private:
-    Mode mode_ = Mode::NotOpen;
-};
-
 int gWarnings = 0;
 int gCriticals = 0;
 
@@ -114,7 +71,8 @@ int highestStep(const Content& content) {
 class Soak {
 public:
     Soak(const Content& content, const QString& gameDir, quint64 seed)
-        : content_(content), rng_(seed), dialogs_(rng_), maxStep_(highestStep(content)) {
+        : content_(content), rng_(seed), maxStep_(highestStep(content)) {
+        dialogs_.unscripted = [this] { return below(rng_, 100) < 40; };
         const QDir game(gameDir);
         const QDir app(appDir_.path());
         QFile::link(game.filePath(QStringLiteral("data")), app.filePath(QStringLiteral("data")));
@@ -127,7 +85,7 @@ public:
         write(slot(2), "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,100,9,11,2,0\r\n");
         write(slot(3), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,80,5,6,3,1\r\n");
         services_ = std::make_unique<Services>(
-            Services{clock_, dialogs_, sound_, random_, appDir_.path(), workDir_.path(), [this] { quit_ = true; }});
+            Services{clock_, dialogs_, sound_, random_, pictures_, appDir_.path(), workDir_.path(), [this] { quit_ = true; }});
         start();
     }
 
@@ -153,7 +111,7 @@ public:
     QString summary() const {
         return QStringLiteral("%1 restarts, %2 boxes asked, %3 failures told, %4 (case, mode) pairs, "
                               "highest case %5, %6 slideshows, %7 s of game time")
-            .arg(restarts_).arg(dialogs_.asked).arg(dialogs_.informed).arg(seen_.size()).arg(highestCase_)
+            .arg(restarts_).arg(dialogs_.asked.size()).arg(dialogs_.informed.size()).arg(seen_.size()).arg(highestCase_)
             .arg(slideshows_).arg(clock_.now() / 1000);
     }
 
@@ -315,9 +273,10 @@ private:
     const Content& content_;
     Rng rng_;
     ManualClock clock_;
-    RandomDialogs dialogs_;
-    SilentSound sound_;
+    ScriptedDialogs dialogs_;
+    RecordingSound sound_;
     Random random_;
+    FilePictures pictures_;   // the real decoding, helper threads and all
     QTemporaryDir appDir_;
     QTemporaryDir workDir_;
     std::unique_ptr<Services> services_;

@@ -1,4 +1,5 @@
 // Oxt Quandrel: a detective adventure in the foggy harbour city of Rune.
+#include "check/ContentCheck.h"
 #include "comfort/Comforts.h"
 #include "launch/Launch.h"
 #include "launch/SmokeSave.h"
@@ -6,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FirstFrame.h"
+#include "platform/Pictures.h"
 #include "platform/Random.h"
 #include "platform/SoundDevice.h"
 #include "platform/Style.h"
@@ -19,6 +21,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTextStream>
 #include <utility>
 
 namespace {
@@ -35,8 +38,10 @@ void ShowContentErrors(const QStringList& errors) {
 int main(int argc, char* argv[]) {
     SetApplicationIdentity();
     if (AsksForTextOnly(argc, argv)) {
-        QCoreApplication text(argc, argv);  // --help and --version work without a display
-        ParseCommandLine(text);
+        QCoreApplication text(argc, argv);  // --help, --version and --check-content work without a display
+        const LaunchOptions options = ParseCommandLine(text);
+        QTextStream out(stdout);
+        if (!options.contentToCheck.isEmpty()) return RunContentCheck(options.contentToCheck, out);
     }
     QApplication app(argc, argv);
     const LaunchOptions options = ParseCommandLine(app);
@@ -50,7 +55,8 @@ int main(int argc, char* argv[]) {
     QtDialogs dialogs;
     QtSoundDevice sound;
     Random random;
-    Services services{clock, dialogs, sound, random, folders.appPath, folders.slotsPath, {}, folders.recordsPath,
+    FilePictures pictures;
+    Services services{clock, dialogs, sound, random, pictures, folders.appPath, folders.slotsPath, {}, folders.recordsPath,
                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                           QStringLiteral("/oxtquandrel/settings.ini")};
     PrefetchStartPictures(services);

@@ -1,6 +1,7 @@
 # A real start of the built game that ends by itself:
 #   cmake -DPROGRAM=<oxtquandrel> -DVERSION=<x.y> -DWORK=<scratch folder> -P start_check.cmake
-# --version answers; --game-folder with --smoke-save, started from another
+# --version answers; --check-content checks the content of the sources;
+# --game-folder with --smoke-save, started from another
 # folder, creates the game folder with its first records, saves slot 2 there,
 # writes conf.asf there at close and leaves the working directory alone. Bad
 # arguments and a game folder that cannot be made end the program with a
@@ -14,6 +15,19 @@ endforeach()
 execute_process(COMMAND ${PROGRAM} --version OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^oxtquandrel ${VERSION}\n$")
   message(FATAL_ERROR "--version gave ${rc}: '${out}'")
+endif()
+
+# --check-content reads the sources' content without a window.
+if(DEFINED CONTENT)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                          ${PROGRAM} --check-content ${CONTENT} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "content is clean")
+    message(FATAL_ERROR "--check-content gave ${rc}: '${out}'")
+  endif()
+  execute_process(COMMAND ${PROGRAM} --check-content ${CONTENT}/none OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "--check-content of no folder gave ${rc}: '${out}'")
+  endif()
 endif()
 
 file(REMOVE_RECURSE ${WORK})

@@ -130,7 +130,7 @@ void TestAppearance::notebookHoldsTheWholeText_data() {
 void TestAppearance::notebookHoldsTheWholeText() {
     QFETCH(int, caseIndex);
     QFETCH(bool, hints);
-    Harness h;
+    Harness h(PictureFiles::Decoded);
     deductionWithAllHints(h, caseIndex);
     if (hints) comHINT_Click(*h.f);
     else comABOUT_Click(*h.f);
@@ -192,7 +192,7 @@ void TestAppearance::riddleTextsClearOfTheFrames_data() {
 // pixels from the panel's rules and box frames.
 void TestAppearance::riddleTextsClearOfTheFrames() {
     QFETCH(int, caseIndex);
-    Harness h;
+    Harness h(PictureFiles::Decoded);
     deductionWithAllHints(h, caseIndex);
     EnterRiddle(*h.f);
     const QImage panel(h.f->picRIDDLE->pictureSource());
@@ -224,7 +224,7 @@ void TestAppearance::riddleTextsClearOfTheFrames() {
 // At the confirmation step only "はい" and "いいえ" show as answers; the two
 // answer labels without text leave the panel as it is.
 void TestAppearance::emptyAnswersDrawNothing() {
-    Harness h;
+    Harness h(PictureFiles::Decoded);
     deductionWithAllHints(h, 0);
     EnterRiddle(*h.f);
     const int questions = int(caseData(0).questions.size());
@@ -259,7 +259,7 @@ void TestAppearance::dashIsOneLine_data() {
 // "――" is two U+2015 in a row; drawn, it must be one unbroken line two
 // characters long, or "――五年前" reads as the numeral "一一五年前".
 void TestAppearance::dashIsOneLine() {
-    Harness h;   // the game's fonts
+    Harness h(PictureFiles::Decoded);   // the game's fonts
     GameLabel label;
     setRowFace(label);
     label.resize(400, 60);
@@ -284,7 +284,7 @@ void TestAppearance::dashIsOneLine() {
 // repaints (as the blinking marker causes), it must look exactly as drawn
 // whole: no edge of a glyph may fall outside the area it thinks it inks.
 void TestAppearance::partialRepaintsDrawTheWholeText() {
-    Harness h;   // the game's fonts
+    Harness h(PictureFiles::Decoded);   // the game's fonts
     GameLabel label;
     setRowFace(label);
     label.resize(409, 81);
@@ -306,7 +306,7 @@ void TestAppearance::partialRepaintsDrawTheWholeText() {
 // found where the game looks, the buttons read はい and いいえ. Either way the
 // box wears the game's colours.
 void TestAppearance::messageBoxesSpeakJapanese() {
-    Harness h;
+    Harness h(PictureFiles::Decoded);
     QTemporaryDir nowhere;
     QVERIFY(!LoadDialogTranslation({nowhere.path()}));
     auto english = MakeMessageBox(nullptr, QMessageBox::Question, QStringLiteral("確認"), QStringLiteral("?"),

@@ -1,9 +1,11 @@
 // The case book and the case engine: hint tables, verdicts, related hints,
 // restarts, dialogue topics, content checks, and every case played by clicks.
 #include "Harness.h"
+#include "SourceContent.h"
 
 #include "cases/CaseModule.h"
 #include "content/RiddleBlanks.h"
+#include "check/CaseRules.h"
 #include "deduction/Riddle.h"
 #include "investigation/Map.h"
 #include "platform/Widgets.h"
@@ -17,7 +19,6 @@
 #include <QJsonObject>
 #include <QTest>
 
-#include <numeric>
 
 namespace {
 
@@ -608,41 +609,12 @@ void TestCases::proofsFoundEarly_data() {
 }
 
 // Every hint a question leans on can be found, and the hints that settle each
-// answer come within a few weeks: a hint needs its spot visited up to its
-// count, so a set of hints costs, per spot, the highest count among them.
+// answer come within a few weeks (the content check's rule, case by case).
 void TestCases::proofsFoundEarly() {
     QFETCH(int, caseIndex);
-    const CaseData& c = caseData(caseIndex);
-    auto lowestVisit = [&](int hint) {
-        HintRule best;
-        for (const HintRule& r : c.hintTable)
-            if (r.hint == hint && (!best.hint || r.visit < best.visit)) best = r;
-        return best;
-    };
-    auto visitsFor = [&](const QList<int>& hints) {
-        std::array<int, 7> upTo{};
-        for (int n : hints) {
-            const HintRule r = lowestVisit(n);
-            upTo[r.spot] = std::max(upTo[r.spot], r.visit);
-        }
-        return std::accumulate(upTo.begin(), upTo.end(), 0);
-    };
-    constexpr int kWeek = 5;
-    QList<int> everything;
-    for (int q = 0; q < c.questions.size(); ++q) {
-        const CaseQuestion& question = c.questions[q];
-        const QString where = QStringLiteral("question %1").arg(q + 1);
-        for (int n : question.related)
-            QVERIFY2(lowestVisit(n).hint == n, qPrintable(where + QStringLiteral(": related hint %1 is never found").arg(n)));
-        QVERIFY2(!question.proof.isEmpty(), qPrintable(where + QStringLiteral(" names no proof")));
-        for (int n : question.proof)
-            QVERIFY2(lowestVisit(n).hint == n, qPrintable(where + QStringLiteral(": proof hint %1 is never found").arg(n)));
-        const int visits = visitsFor(question.proof);
-        QVERIFY2(visits <= 3 * kWeek, qPrintable(where + QStringLiteral(" needs %1 visits").arg(visits)));
-        everything += question.proof;
-    }
-    const int visits = visitsFor(everything);
-    QVERIFY2(visits <= 5 * kWeek, qPrintable(QStringLiteral("the whole riddle needs %1 visits").arg(visits)));
+    ContentReport report;
+    CheckCaseProofs(SourceContent(), caseIndex, report);
+    QVERIFY(NoProblems(report.problems));
 }
 
 QTEST_MAIN(TestCases)

@@ -641,7 +641,7 @@ void TestComforts::scaledClicksHitSameControls() {
 }
 
 void TestComforts::defaultSizeIsOneToOne() {
-    Harness h;
+    Harness h(PictureFiles::Decoded);
     h.start();
     // At its own size the scene is an ordinary child of the window, drawn
     // pixel for pixel; no scaling view is made.

@@ -444,7 +444,9 @@ void TestFoundation::picturesReadByContent() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
-    const QPixmap pixmap = LoadPictureFile(path);
+    const QPixmap pixmap = FilePictures().load(path);
+    // The size is also read without decoding, as the tests' blank pictures read it.
+    QCOMPARE(PictureFileSize(path), size);
     if (!size.isValid()) {
         QVERIFY(pixmap.isNull());
         return;

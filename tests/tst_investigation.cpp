@@ -312,7 +312,7 @@ void TestInvestigation::weekPlayback() {
 // threads and cut down to their last frame when they rest: a strip of the
 // wrong day or a wrong resting cut shows here.
 void TestInvestigation::stripsShowTheirDaysFrames() {
-    Harness h;
+    Harness h(PictureFiles::Decoded);
     enterMap(h, 0);
     planWeek(h, {2, 2, 5, 3, 6});
     h.click(h.f->comKAKUNINYES);

@@ -3,15 +3,16 @@
 // records, its pictures and its hand-over. Then every script is played by
 // clicks through the real engine.
 #include "Harness.h"
+#include "SourceContent.h"
 
 #include "platform/Widgets.h"
 #include "content/StoryLibrary.h"
 #include "scenario/RouteWalk.h"
+#include "content/ScriptMap.h"
+#include "content/StoryLibrary.h"
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -280,22 +281,6 @@ QString joinSteps(const std::vector<int>& steps) {
     return out.join(QLatin1Char(' '));
 }
 
-// The picture catalog: id -> group ("scenes", "portraits", "events", "interface").
-const QHash<QString, QString>& pictureCatalog() {
-    static const QHash<QString, QString> catalog = [] {
-        QHash<QString, QString> c;
-        QFile file(QStringLiteral(":/content/pictures.json"));
-        if (!file.open(QIODevice::ReadOnly)) return c;
-        const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
-        for (const char* group : {"scenes", "portraits", "events", "interface"}) {
-            const QJsonObject ids = root.value(QLatin1String(group)).toObject();
-            for (auto it = ids.begin(); it != ids.end(); ++it) c.insert(it.key(), QLatin1String(group));
-        }
-        return c;
-    }();
-    return catalog;
-}
-
 } // namespace
 
 class TestScripts : public QObject {
@@ -395,18 +380,8 @@ void TestScripts::frames() {
     QCOMPARE(joinSteps(path), joinSteps(expected));
 
     // Steps the frame does not list (but the hand-over) are line steps.
-    QString layout;
     for (int number : path) {
         const Step& step = *script->step(number);
-        for (const Action& a : step.actions) {
-            if (a.op == Op::LayoutW) layout = QStringLiteral("W");
-            if (a.op == Op::LayoutFS) layout = QStringLiteral("FS");
-        }
-        // Event pictures are only seen full screen.
-        for (const Action& a : step.actions)
-            if (a.op == Op::Main && (a.text.startsWith(QLatin1Char('2')) || a.text.startsWith(QLatin1Char('3'))))
-                QVERIFY2(layout == QLatin1String("FS"),
-                         qPrintable(QStringLiteral("step %1 shows %2 outside the full-screen layout").arg(number).arg(a.text)));
         if (notable.count(number) || number == fr.last) continue;
         int lines = 0;
         for (const Action& a : step.actions) {
@@ -474,15 +449,13 @@ void TestScripts::frames() {
         QVERIFY2(shownSomewhere, qPrintable(id + QStringLiteral(" is never shown")));
     }
 
-    // Every picture is in the catalog, portraits in the portrait places.
+    // The content check on the script's steps (its base's included): every picture in the
+    // catalog, portraits in the portrait places, event pictures only full screen.
+    QStringList files;
     for (const auto& [number, step] : script->steps)
-        for (const Action& a : step.actions) {
-            if (a.op != Op::Main && a.op != Op::Right && a.op != Op::Left) continue;
-            const QString group = pictureCatalog().value(a.text);
-            QVERIFY2(!group.isEmpty(), qPrintable(QStringLiteral("step %1: picture %2 is not in the catalog").arg(number).arg(a.text)));
-            QVERIFY2((group == QLatin1String("portraits")) == (a.op != Op::Main),
-                     qPrintable(QStringLiteral("step %1: %2 is a picture of %3").arg(number).arg(a.text).arg(group)));
-        }
+        if (!files.contains(CheckedContent::scriptFile(step.script))) files.append(CheckedContent::scriptFile(step.script));
+    for (const ContentProblem& p : CheckContent(SourceContent(), {QStringLiteral("pictures"), QStringLiteral("flow")}))
+        QVERIFY2(!files.contains(p.file), qPrintable(p.text()));
 }
 
 // 45 of the 46 entries come from the stories; entry 7 is the last slide of an ending.
@@ -704,7 +677,7 @@ void TestScripts::baseScriptNames() {
 // route shows is recorded on it. The route-1 version of episode 6 shows the
 // station and the harbour farewell without recording them; its frame says so.
 void TestScripts::routesWalkClean() {
-    const RouteWalk walk = WalkRoutes(GameContent().story);
+    const RouteWalk walk = WalkRoutes(GameContent().story, GameContent().episodes);
     // 0R 1R / 0R 1W / 0W, times 2R 3R / 2R 3W / 2W 4R / 2W 4W: two of the twelve
     // reach the royal cases, which end in four ways; the ten others in ドナ's.
     QCOMPARE(int(walk.routes.size()), 2 * 4 + 10);
@@ -740,7 +713,14 @@ void TestScripts::routeWalkerFlags() {
     QStringList errors;
     const StoryLibrary story = StoryLibrary::load(dir.path(), &errors);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
-    const RouteWalk walk = WalkRoutes(story);
+    QFile map(dir.filePath(QStringLiteral("episodes.json")));
+    QVERIFY(map.open(QIODevice::WriteOnly));
+    map.write(R"({"scripts": {"0": {"story": "case0_prologue", "right": "case0_right", "wrong": "case0_wrong"},
+                              "11": {"story": "ending_11"}, "13": {"story": "ending_13"}}})");
+    map.close();
+    const ScriptMap episodes = ScriptMap::load(map.fileName(), story, &errors);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    const RouteWalk walk = WalkRoutes(story, episodes);
     QCOMPARE(int(walk.routes.size()), 2);
     QCOMPARE(walk.routes[0].verdicts, QStringLiteral("0R"));
     QCOMPARE(walk.routes[0].scripts.join(QLatin1Char(' ')), QStringLiteral("case0_prologue case0_right ending_11"));

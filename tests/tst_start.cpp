@@ -268,7 +268,7 @@ void TestStart::nextStartPictureDrawnAtClose() {
     QVERIFY(h.dialogs.informed.isEmpty());
 
     Random fresh;
-    Services next{h.clock, h.dialogs, h.sound, fresh, h.services->appPath, h.services->workDir, {}, {},
+    Services next{h.clock, h.dialogs, h.sound, fresh, *h.pictures, h.services->appPath, h.services->workDir, {}, {},
                   h.services->userSettings};
     const StartPicture kept = ReadStartPicture(path, StartPictureKey(next, StartTitlePictureFile(next)));
     QVERIFY(!kept.isNull());

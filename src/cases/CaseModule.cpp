@@ -12,7 +12,6 @@
 namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
-const QString kUnanswered = QStringLiteral("　？　");
 
 const CaseData* currentCase(const FrmMain& f) {
     if (!HasCaseModule(f.st.gCASE)) return nullptr;
@@ -118,7 +117,7 @@ void StartRiddle(FrmMain& f) {
     GameState& s = f.st;
     s.gQUESTION = 1;
     for (int q = 1; q <= 10; ++q) {
-        s.gANSWERTEXT[q] = kUnanswered;
+        s.gANSWERTEXT[q] = f.text("riddle.unanswered");
         s.gANSWERNO[q] = 0;
     }
     f.lblDAIMEI->setCaption(c->riddleTitle);
@@ -137,8 +136,8 @@ void ShowQuestion(FrmMain& f) {
         for (int i = 0; i < 4; ++i) f.lblANS[i]->setCaption(question.answers.value(i));
         f.lblSITUMON->setCaption(question.question);
     } else if (q == n + 1) {
-        f.lblANS[0]->setCaption(QStringLiteral("はい"));
-        f.lblANS[1]->setCaption(QStringLiteral("いいえ"));
+        f.lblANS[0]->setCaption(f.text("riddle.yes"));
+        f.lblANS[1]->setCaption(f.text("riddle.no"));
         f.lblANS[2]->setCaption(QString());
         f.lblANS[3]->setCaption(QString());
         f.lblSITUMON->setCaption(c->confirm);

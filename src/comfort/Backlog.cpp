@@ -106,7 +106,7 @@ void BacklogPanel::paintEvent(QPaintEvent*) {
     p->setPen(QColor(0x9A, 0xA8, 0xC8));
     p->setFont(hintFont_);
     p->drawText(QRectF(kSpeakerLeft, 18, 730, 30), Qt::AlignLeft | Qt::AlignVCenter,
-                QStringLiteral("これまでの会話　　ホイール・PageUp・PageDown でめくる　右クリック・Esc で閉じる"));
+                heading);
     p->drawLine(QPointF(kSpeakerLeft, 54), QPointF(764, 54));
 
     const QRectF area = listArea();
@@ -114,7 +114,7 @@ void BacklogPanel::paintEvent(QPaintEvent*) {
     p->setClipRect(area);
     if (entries_.empty()) {
         p->setFont(font_);
-        p->drawText(area, Qt::AlignCenter, QStringLiteral("まだ何も表示されていません。"));
+        p->drawText(area, Qt::AlignCenter, emptyNote);
     }
     qreal y = area.top() - offset_;
     for (const BacklogEntry& e : entries_) {

@@ -19,6 +19,8 @@ public:
 
     // A child of the scene, covering it whole; hidden until opened.
     BacklogPanel(const QFont& font, QWidget* scene);
+    QString heading;     // the line above the kept lines
+    QString emptyNote;   // shown while nothing is kept
     // The story line's font; the kept lines are measured again.
     void setTextFont(const QFont& font);
     void addLine(const QString& line);

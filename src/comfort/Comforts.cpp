@@ -70,6 +70,8 @@ Comforts::Comforts(FrmMain& f)
     // Last children of the scene, so they lie over every panel.
     marker_ = new Marker(scene);
     backlog_ = new BacklogPanel(f.lblMAIN[0]->font(), scene);
+    backlog_->heading = f.text("backlog.heading");
+    backlog_->emptyNote = f.text("backlog.empty");
     // The story line's face may still be being chosen (RunFontWork).
     if (FontWorkHeld()) RunFontWork(backlog_, [this] { backlog_->setTextFont(f_.lblMAIN[0]->font()); });
     connect(backlog_, &BacklogPanel::closeRequested, this, &Comforts::closeBacklog);
@@ -96,9 +98,7 @@ Comforts::Comforts(FrmMain& f)
         // Told once the window is up; nothing is written over the file.
         QTimer::singleShot(0, this, [this] {
             f_.sv.dialogs.inform(QStringLiteral("Oxt Quandrel"),
-                                 QStringLiteral("設定ファイル「%1」を読めませんでした。\n"
-                                                "今回は初めの設定で遊びます。ファイルには手を加えません。")
-                                     .arg(QDir::toNativeSeparators(settings_.path())));
+                                 f_.text("settings.unreadable").arg(QDir::toNativeSeparators(settings_.path())));
         });
     }
 }
@@ -111,10 +111,10 @@ Comforts::~Comforts() {
 }
 
 void Comforts::createMenuItems() {
-    QMenu* volume = new QMenu(QStringLiteral("音量(&V)"), f_.menuCOFIG);
+    QMenu* volume = new QMenu(f_.text("menu.volume"), f_.menuCOFIG);
     auto* group = new QActionGroup(volume);
     for (int p = 0; p <= 100; p += 10) {
-        QAction* a = volume->addAction(QStringLiteral("%1 %").arg(p));
+        QAction* a = volume->addAction(f_.text("menu.volumeLevel").arg(p));
         a->setCheckable(true);
         group->addAction(a);
         connect(a, &QAction::triggered, this, [this, p] { setVolume(p); });
@@ -123,11 +123,11 @@ void Comforts::createMenuItems() {
     f_.menuCOFIG->addMenu(volume);
     f_.menuCOFIG->addSeparator();
 
-    fullScreenItem_ = f_.menuCOFIG->addAction(QStringLiteral("全画面表示(&F)"));
+    fullScreenItem_ = f_.menuCOFIG->addAction(f_.text("menu.fullScreen"));
     fullScreenItem_->setCheckable(true);
     fullScreenItem_->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(QStringLiteral("Alt+Return"))});
     connect(fullScreenItem_, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
-    QAction* normal = f_.menuCOFIG->addAction(QStringLiteral("元の大きさ (800 x 600)(&N)"));
+    QAction* normal = f_.menuCOFIG->addAction(f_.text("menu.normalSize"));
     connect(normal, &QAction::triggered, this, [this] {
         setFullScreen(false);
         f_.showNormal();
@@ -137,12 +137,12 @@ void Comforts::createMenuItems() {
 
     // Keys shown after a tab are only a hint: the keys themselves are read
     // from the scene, so they do not reach the game twice.
-    backlogItem_ = f_.menuCOFIG->addAction(QStringLiteral("バックログ(&B)\tPage Up"));
+    backlogItem_ = f_.menuCOFIG->addAction(f_.text("menu.backlog"));
     connect(backlogItem_, &QAction::triggered, this, &Comforts::openBacklog);
-    skipItem_ = f_.menuCOFIG->addAction(QStringLiteral("既読スキップ(&K)\tCtrl"));
+    skipItem_ = f_.menuCOFIG->addAction(f_.text("menu.skip"));
     skipItem_->setCheckable(true);
     connect(skipItem_, &QAction::triggered, this, [this](bool on) { setSkip(on); });
-    autoItem_ = f_.menuCOFIG->addAction(QStringLiteral("オート(&A)"));
+    autoItem_ = f_.menuCOFIG->addAction(f_.text("menu.auto"));
     autoItem_->setCheckable(true);
     connect(autoItem_, &QAction::triggered, this, [this](bool on) { setAuto(on); });
 }

@@ -21,14 +21,14 @@ QStringList strings(const QJsonValue& v) {
     return out;
 }
 
-QMap<int, QString> numbered(const QJsonValue& v, const QString& where, QStringList* errors) {
+QMap<int, QString> numbered(const QJsonValue& v, const QString& file, const QString& field, QStringList* errors) {
     QMap<int, QString> out;
     const QJsonObject o = v.toObject();
     for (auto it = o.begin(); it != o.end(); ++it) {
         bool ok = false;
         const int n = it.key().toInt(&ok);
         if (!ok || n < 1 || n > kMaxHints) {
-            errors->append(where + QStringLiteral(": hint number outside 1..15: ") + it.key());
+            errors->append(JsonPlace(file, field + QLatin1Char('/') + it.key()) + QStringLiteral(": hint number outside 1..15: ") + it.key());
             continue;
         }
         out.insert(n, it.value().toString());
@@ -44,16 +44,18 @@ CaseData parse(const QJsonObject& o, const QString& where, QStringList* errors) 
     c.hintTotal = o.value(QStringLiteral("hintTotal")).toInt();
     c.header = o.value(QStringLiteral("header")).toString();
     c.briefing = strings(o.value(QStringLiteral("briefing")));
-    for (const QJsonValue& row : o.value(QStringLiteral("hintTable")).toArray()) {
-        const QJsonArray r = row.toArray();
+    const QJsonArray table = o.value(QStringLiteral("hintTable")).toArray();
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        const QJsonArray r = table[i].toArray();
         if (r.size() != 3) {
-            errors->append(where + QStringLiteral(": a hint table row needs spot, visit and hint"));
+            errors->append(JsonPlace(where, QStringLiteral("hintTable/%1").arg(i)) +
+                           QStringLiteral(": a hint table row needs spot, visit and hint"));
             continue;
         }
         c.hintTable.append({r[0].toInt(), r[1].toInt(), r[2].toInt()});
     }
-    c.hints = numbered(o.value(QStringLiteral("hints")), where, errors);
-    c.relatedHints = numbered(o.value(QStringLiteral("relatedHints")), where, errors);
+    c.hints = numbered(o.value(QStringLiteral("hints")), where, QStringLiteral("hints"), errors);
+    c.relatedHints = numbered(o.value(QStringLiteral("relatedHints")), where, QStringLiteral("relatedHints"), errors);
     for (const QJsonValue& topic : o.value(QStringLiteral("talk")).toArray()) c.talk.append(strings(topic));
 
     const QJsonObject riddle = o.value(QStringLiteral("riddle")).toObject();
@@ -85,41 +87,54 @@ CaseData parse(const QJsonObject& o, const QString& where, QStringList* errors) 
 }
 
 void validate(const CaseData& c, const QString& where, QStringList* errors) {
-    auto fail = [&](const QString& what) { errors->append(where + QStringLiteral(": ") + what); };
-    for (const HintRule& r : c.hintTable) {
+    // Each message names the value it is about, so the content check can give its line.
+    auto fail = [&](const QString& path, const QString& what) {
+        errors->append(JsonPlace(where, path) + QStringLiteral(": ") + what);
+    };
+    for (qsizetype i = 0; i < c.hintTable.size(); ++i) {
+        const HintRule& r = c.hintTable[i];
+        const QString row = QStringLiteral("hintTable/%1").arg(i);
         if (r.spot < 1 || r.spot > 6)
-            fail(QStringLiteral("hint table row with spot %1 outside 1..6").arg(r.spot));
-        if (!c.hints.contains(r.hint)) fail(QStringLiteral("hint %1 of the hint table has no text").arg(r.hint));
+            fail(row + QStringLiteral("/0"), QStringLiteral("hint table row with spot %1 outside 1..6").arg(r.spot));
+        if (!c.hints.contains(r.hint)) fail(row + QStringLiteral("/2"), QStringLiteral("hint %1 of the hint table has no text").arg(r.hint));
     }
     for (auto it = c.relatedHints.begin(); it != c.relatedHints.end(); ++it)
-        if (!c.hints.contains(it.key())) fail(QStringLiteral("riddle wording of hint %1 without a hint text").arg(it.key()));
+        if (!c.hints.contains(it.key()))
+            fail(QStringLiteral("relatedHints/%1").arg(it.key()),
+                 QStringLiteral("riddle wording of hint %1 without a hint text").arg(it.key()));
     const int n = int(c.questions.size());
-    if (n < 1 || n > kMaxQuestions) fail(QStringLiteral("%1 questions (1..10 allowed)").arg(n));
+    if (n < 1 || n > kMaxQuestions) fail(QStringLiteral("riddle/questions"), QStringLiteral("%1 questions (1..10 allowed)").arg(n));
     for (int q = 0; q < n; ++q) {
         const CaseQuestion& question = c.questions[q];
+        const QString at = QStringLiteral("riddle/questions/%1/").arg(q);
         if (question.answers.size() != 4)
-            fail(QStringLiteral("question %1 has %2 answers instead of four").arg(q + 1).arg(question.answers.size()));
+            fail(at + QStringLiteral("answers"),
+                 QStringLiteral("question %1 has %2 answers instead of four").arg(q + 1).arg(question.answers.size()));
         for (int h : question.related)
-            if (!c.hints.contains(h)) fail(QStringLiteral("question %1: related hint %2 has no text").arg(q + 1).arg(h));
+            if (!c.hints.contains(h))
+                fail(at + QStringLiteral("related"), QStringLiteral("question %1: related hint %2 has no text").arg(q + 1).arg(h));
     }
-    if (c.key.size() != n) fail(QStringLiteral("key has %1 entries for %2 questions").arg(c.key.size()).arg(n));
+    if (c.key.size() != n)
+        fail(QStringLiteral("riddle/key"), QStringLiteral("key has %1 entries for %2 questions").arg(c.key.size()).arg(n));
     for (int q = 0; q < c.key.size(); ++q) {
-        if (c.key[q].isEmpty()) fail(QStringLiteral("key entry %1 accepts no answer").arg(q + 1));
+        const QString at = QStringLiteral("riddle/key/%1").arg(q);
+        if (c.key[q].isEmpty()) fail(at, QStringLiteral("key entry %1 accepts no answer").arg(q + 1));
         for (int a : c.key[q])
-            if (a < 1 || a > 4) fail(QStringLiteral("key entry %1 names answer %2").arg(q + 1).arg(a));
+            if (a < 1 || a > 4) fail(at, QStringLiteral("key entry %1 names answer %2").arg(q + 1).arg(a));
     }
     for (const RiddleBlank& blank : FindRiddleBlanks(c.riddleBody)) {
         const int b = blank.number;
-        if (b < 1 || b > n) fail(QStringLiteral("riddle body blank {%1} outside 1..%2").arg(b).arg(n));
+        if (b < 1 || b > n) fail(QStringLiteral("riddle/body"), QStringLiteral("riddle body blank {%1} outside 1..%2").arg(b).arg(n));
     }
-    if (c.talk.isEmpty()) fail(QStringLiteral("no dialogue topic"));
-    for (const QStringList& topic : c.talk)
-        if (topic.isEmpty()) fail(QStringLiteral("an empty dialogue topic"));
-    if (c.briefing.size() != 2) fail(QStringLiteral("the briefing needs two paragraphs"));
+    if (c.talk.isEmpty()) fail(QStringLiteral("talk"), QStringLiteral("no dialogue topic"));
+    for (qsizetype t = 0; t < c.talk.size(); ++t)
+        if (c.talk[t].isEmpty()) fail(QStringLiteral("talk/%1").arg(t), QStringLiteral("an empty dialogue topic"));
+    if (c.briefing.size() != 2) fail(QStringLiteral("briefing"), QStringLiteral("the briefing needs two paragraphs"));
     const std::pair<const char*, const QString*> shared[] = {
         {"noHints", &c.noHints}, {"noRelated", &c.noRelated}, {"confirm", &c.confirm}, {"closing", &c.closing}};
     for (const auto& [field, value] : shared)
-        if (value->isEmpty()) fail(QStringLiteral("%1 is missing here and in common.json").arg(QLatin1String(field)));
+        if (value->isEmpty())
+            fail(QLatin1String(field), QStringLiteral("%1 is missing here and in common.json").arg(QLatin1String(field)));
 }
 
 } // namespace

@@ -23,7 +23,8 @@ Content Content::loadInterface(const QString& root, QStringList* errors) {
     for (const QString& name : ContentFiles(textDir, u"", u".json")) {
         const QJsonObject texts = ReadJsonObject(textDir.filePath(name), errors);
         for (auto it = texts.begin(); it != texts.end(); ++it) {
-            if (c.texts.contains(it.key())) errors->append(name + QStringLiteral(": text key given twice: ") + it.key());
+            if (c.texts.contains(it.key()))
+                errors->append(JsonPlace(name, it.key()) + QStringLiteral(": text key given twice: ") + it.key());
             if (it.value().isString()) c.texts.insert(it.key(), it.value().toString());
         }
     }
@@ -32,5 +33,6 @@ Content Content::loadInterface(const QString& root, QStringList* errors) {
 
 void Content::loadStory(const QString& root, QStringList* errors) {
     story = StoryLibrary::load(root + QStringLiteral("/scripts"), errors);
+    episodes = ScriptMap::load(root + QStringLiteral("/episodes.json"), story, errors);
     cases = CaseBook::load(root + QStringLiteral("/cases"), errors);
 }

@@ -4,6 +4,7 @@
 // the titles and texts before the window, the story and the cases once the
 // title screen is up.
 #include "CaseBook.h"
+#include "ScriptMap.h"
 #include "StoryLibrary.h"
 
 #include <QHash>
@@ -13,6 +14,7 @@
 
 struct Content {
     StoryLibrary story;
+    ScriptMap episodes;               // which script a case and mode play
     std::array<QString, 13> titles;   // by case index 0..12
     QHash<QString, QString> texts;    // fixed interface texts by key
     CaseBook cases;

@@ -157,13 +157,14 @@ Script StoryLibrary::parse(const QString& name, const QString& text, const Story
                 if (said.startsWith(QLatin1Char(' '))) said.remove(0, 1);
                 said = withoutNote(said);
                 said.replace(QLatin1String("\\n"), QLatin1String("\n"));
-                pending.actions.push_back({Op::Line, 0, said});
+                pending.actions.push_back({Op::Line, 0, said, lineNo});
             }
             if (!pendingNumbered) {
                 if (lastNumber < 0) { fail(lineNo, QStringLiteral("the first step needs @N")); }
                 pending.number = lastNumber + 1;
             }
             pending.line = lineNo;
+            pending.script = name;
             if (own.count(pending.number)) fail(lineNo, QStringLiteral("step %1 defined twice").arg(pending.number));
             own[pending.number] = pending;
             lastNumber = pending.number;
@@ -174,7 +175,7 @@ Script StoryLibrary::parse(const QString& name, const QString& text, const Story
         const int space = trimmed.indexOf(QLatin1Char(' '));
         const QString word = space < 0 ? trimmed : trimmed.left(space);
         const QString arg = space < 0 ? QString() : trimmed.mid(space + 1).trimmed();
-        Action action{Op::Clear, 0, {}};
+        Action action{Op::Clear, 0, {}, lineNo};
         QString problem;
         if (!parseAction(word, arg, &action, &problem)) {
             fail(lineNo, word + QStringLiteral(": ") + problem);

@@ -15,12 +15,14 @@ struct Action {
     Op op;
     int n = 0;       // track, gallery entry, skip distance, jump target, next case
     QString text;    // line text or picture id
+    int line = 0;    // where it is written in its file, for messages
 };
 
 struct Step {
     int number = 0;
     std::vector<Action> actions;
     int line = 0;    // where the step closes in its file, for messages
+    QString script;  // the script whose file writes it (a base's steps keep the base's name)
     // True when one of the actions sets the step counter itself.
     bool changesStep() const;
 };

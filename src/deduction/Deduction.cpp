@@ -39,8 +39,8 @@ void PrefetchDeductionPictures(FrmMain& f) {
     for (const char* name : {"but001", "but002", "but003", "but004", "but006"})
         paths.append(f.partsFile(QLatin1String(name) + QStringLiteral(".asf")));
     for (const char* id : {"8006", "0006", "1011", "1001"}) paths.append(f.dataPicture(QLatin1String(id)));
-    DropPrefetchedPictures();   // what the story or the last week guessed and did not show
-    PrefetchPictures(paths);
+    f.sv.pictures.dropPrefetched();   // what the story or the last week guessed and did not show
+    f.sv.pictures.prefetch(paths);
 }
 
 void EnterDeductionScreen(FrmMain& f) {
@@ -152,7 +152,7 @@ void AcknowledgeWeek(FrmMain& f) {
     for (GameImage* command : {f.comTALK, f.comABOUT, f.comNEXT, f.comHINT, f.comSUIRI}) command->show();
     const int n = s.gHINTCOUNT - s.gHINTCOUNTPREV;
     if (n == 0) f.lblMAIN[1]->setCaption(f.text("week.nothingNew"));
-    else f.lblMAIN[1]->setCaption(QStringLiteral("調査の結果 ") + QString::number(n) + f.text("week.resultEnding"));
+    else f.lblMAIN[1]->setCaption(f.text("week.result").arg(n) + f.text("week.resultEnding"));
 }
 
 void RestoreDeductionScreen(FrmMain& f) {

@@ -72,7 +72,7 @@ void createRiddle(FrmMain& f) {
     f.Label2 = NewLabel(f.picRIDDLE, 520, 416, 193, 25);
     f.Label2->setWordWrap(false);
     f.Label2->setFontSize(8);
-    f.Label2->setCaption(QStringLiteral("答えをクリックして選択してください。"));
+    f.Label2->setCaption(f.text("riddle.howTo"));
 }
 
 } // namespace

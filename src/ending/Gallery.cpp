@@ -40,7 +40,7 @@ void ShowGalleryIntro(FrmMain& f) {
     else if (seen == 0)
         caption = f.text("gallery.noneSeen") + kLineBreak + rightClick;
     else
-        caption = QStringLiteral("４６枚中") + QString::number(seen) + f.text("gallery.countSuffix") +
+        caption = f.text("gallery.countPrefix") + QString::number(seen) + f.text("gallery.countSuffix") +
                   kLineBreak + howTo + kLineBreak + rightClick;
     f.lblOMAKE->setCaption(caption);
 }

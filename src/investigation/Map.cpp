@@ -14,15 +14,8 @@ namespace {
 
 // Name of a spot in the day labels (spot 1..6).
 QString spotName(const FrmMain& f, int spot) {
-    switch (spot) {
-    case 1: return QStringLiteral("市街地");
-    case 2: return QStringLiteral("駅前　");
-    case 3: return QStringLiteral("船着場");
-    case 4: return f.text("map.spot4");
-    case 5: return QStringLiteral("時計台");
-    case 6: return QStringLiteral("王城　");
-    default: return QString();
-    }
+    if (spot < 1 || spot > 6) return QString();
+    return f.ct.texts.value(QStringLiteral("map.spot%1").arg(spot));
 }
 
 void copyVisitsToPlan(GameState& s) {
@@ -47,9 +40,8 @@ void EnterInvestigationMap(FrmMain& f) {
     LoadInto(f, f.picKAKUNIN, f.partsFile(QStringLiteral("but030.asf")));
 
     UpdateCalendar(f);
-    f.lbl01->setCaption(QStringLiteral("現在は ") + QString::number(s.gYEAR + 1) + QStringLiteral("年目") +
-                        QString::number(s.gMONTH + 1) + QStringLiteral("月の") + QStringLiteral("第") +
-                        QString::number(s.gWEEK + 1) + f.text("map.dateEnding"));
+    f.lbl01->setCaption(f.text("map.date").arg(s.gYEAR + 1).arg(s.gMONTH + 1).arg(s.gWEEK + 1) +
+                        f.text("map.dateEnding"));
 
     f.lblMON->setCaption(f.text("map.promptMonday"));
     f.lblMON->show();
@@ -63,8 +55,8 @@ void EnterInvestigationMap(FrmMain& f) {
     if (HasCaseModule(s.gCASE)) {
         if (const CaseData* c = f.ct.cases.find(s.gCASE)) {
             f.lbl02->setCaption(c->mapTitle);
-            f.lbl03->setCaption(f.text("map.hintCounterPrefix") + QString::number(s.gHINTCOUNT) +
-                                QStringLiteral("/") + QString::number(c->hintTotal) + QStringLiteral(")"));
+            f.lbl03->setCaption(f.text("map.hintCounterPrefix") +
+                                f.text("map.hintCounter").arg(int(s.gHINTCOUNT)).arg(c->hintTotal));
         }
     }
 
@@ -86,38 +78,38 @@ void imgSPOT_Click(FrmMain& f, int index) {
 
     const int spot = s.gSPOTNO;
     s.gPLANVISIT[spot] += 1;
-    const QString entry = spotName(f, spot) + QStringLiteral("    ") + QString::number(s.gPLANVISIT[spot]) +
+    const QString entry = f.text("map.entry").arg(spotName(f, spot), QString::number(s.gPLANVISIT[spot])) +
                           f.text("map.entryEnding");
 
     switch (s.gDAYNO) {
     case 1:
         s.gDAYSPOT[1] = spot;
         PrefetchMondayStrips(f);
-        f.lblMON->setCaption(QStringLiteral("月曜日　") + entry);
+        f.lblMON->setCaption(f.text("map.day1") + entry);
         f.lblTUS->setCaption(f.text("map.promptTuesday"));
         f.lblTUS->show();
         break;
     case 2:
         s.gDAYSPOT[2] = spot;
-        f.lblTUS->setCaption(QStringLiteral("火曜日　") + entry);
-        f.lblWED->setCaption(QStringLiteral("水曜日　　調査したい場所をクリックしてください。"));
+        f.lblTUS->setCaption(f.text("map.day2") + entry);
+        f.lblWED->setCaption(f.text("map.promptWednesday"));
         f.lblWED->show();
         break;
     case 3:
         s.gDAYSPOT[3] = spot;
-        f.lblWED->setCaption(QStringLiteral("水曜日　") + entry);
-        f.lblTHR->setCaption(QStringLiteral("木曜日　　調査したい場所をクリックしてください。"));
+        f.lblWED->setCaption(f.text("map.day3") + entry);
+        f.lblTHR->setCaption(f.text("map.promptThursday"));
         f.lblTHR->show();
         break;
     case 4:
         s.gDAYSPOT[4] = spot;
-        f.lblTHR->setCaption(QStringLiteral("木曜日　") + entry);
-        f.lblFRI->setCaption(QStringLiteral("金曜日　　調査したい場所をクリックしてください。"));
+        f.lblTHR->setCaption(f.text("map.day4") + entry);
+        f.lblFRI->setCaption(f.text("map.promptFriday"));
         f.lblFRI->show();
         break;
     case 5:
         s.gDAYSPOT[5] = spot;
-        f.lblFRI->setCaption(QStringLiteral("金曜日　") + entry);
+        f.lblFRI->setCaption(f.text("map.day5") + entry);
         f.lblFRI->show();
         f.picKAKUNIN->show();
         break;

@@ -32,8 +32,8 @@ QString stripFile(const FrmMain& f, int k) { return stripFile(f, f.st.gDAYSPOT[k
 // shown from its first tick; once it rests, only its last frame is kept.
 void showStrip(FrmMain& f, int k) {
     GameImage* strip = f.aniStrip[k];
-    if (strip->picture().isNull()) strip->setPicture(TakePictureFile(strip->pictureSource()));
-    if (k < 5) PrefetchPictures({f.aniStrip[k + 1]->pictureSource()});
+    if (strip->picture().isNull()) strip->setPicture(f.sv.pictures.take(strip->pictureSource()));
+    if (k < 5) f.sv.pictures.prefetch({f.aniStrip[k + 1]->pictureSource()});
 }
 
 void restStrip(FrmMain& f, int k) {
@@ -74,14 +74,14 @@ void comKAKUNINYES_Click(FrmMain& f) {
         f.aniStrip[k]->setPictureSource(stripFile(f, k));
     }
     showStrip(f, 1);
-    DropPrefetchedPictures();   // Monday's other outcome
-    PrefetchPictures({f.aniStrip[2]->pictureSource()});
+    f.sv.pictures.dropPrefetched();   // Monday's other outcome
+    f.sv.pictures.prefetch({f.aniStrip[2]->pictureSource()});
     f.tim[1]->setEnabled(true);
 }
 
 void PrefetchMondayStrips(FrmMain& f) {
     const int spot = f.st.gDAYSPOT[1];
-    PrefetchPictures({stripFile(f, spot, QStringLiteral("yes")), stripFile(f, spot, QStringLiteral("no"))});
+    f.sv.pictures.prefetch({stripFile(f, spot, QStringLiteral("yes")), stripFile(f, spot, QStringLiteral("no"))});
 }
 
 void StripTimer(FrmMain& f, int k) {

@@ -28,7 +28,8 @@ void SetApplicationIdentity() {
 bool AsksForTextOnly(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
-        if (a == "-h" || a == "--help" || a == "-?" || a == "--help-all" || a == "-v" || a == "--version")
+        if (a == "-h" || a == "--help" || a == "-?" || a == "--help-all" || a == "-v" || a == "--version" ||
+            a == "--check-content" || a.startsWith("--check-content="))
             return true;
     }
     return false;
@@ -51,8 +52,14 @@ LaunchOptions ParseCommandLine(const QCoreApplication& app) {
                              QStringLiteral("Save the start state into slot <n>, close and end."),
                              QStringLiteral("n"));
     smoke.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QCommandLineOption check(QStringLiteral("check-content"),
+                                   QStringLiteral("Check the story, cases and texts in <folder> (the content/ folder of "
+                                                  "the sources), print each problem with its file and line, and end; "
+                                                  "exit status 0 when there is none."),
+                                   QStringLiteral("folder"));
     parser.addOption(folder);
     parser.addOption(smoke);
+    parser.addOption(check);
     // The content is already being read on another thread when the game's own
     // application parses, so a bad argument ends the process at once, without
     // running static destructors under that thread's feet.
@@ -69,6 +76,10 @@ LaunchOptions ParseCommandLine(const QCoreApplication& app) {
     if (parser.isSet(folder)) {
         options.gameFolder = parser.value(folder);
         if (options.gameFolder.isEmpty()) fail(QStringLiteral("--game-folder needs a folder name"));
+    }
+    if (parser.isSet(check)) {
+        options.contentToCheck = parser.value(check);
+        if (options.contentToCheck.isEmpty()) fail(QStringLiteral("--check-content needs a folder name"));
     }
     if (parser.isSet(smoke)) {
         bool ok = false;

@@ -3,6 +3,8 @@
 // folders. The command line:
 //   --help, --version
 //   --game-folder <folder>  keep the save slots, gallery flags and conf.asf in <folder>
+//   --check-content <folder> check a content folder as a writer left it, print
+//                           every problem with its file and line, and end
 //   --smoke-save <n>        (not listed in --help) for the installed-package check:
 //                           once the window is up, save the start state into slot n,
 //                           close the window and end; exit status 0 when the slot was written
@@ -15,11 +17,13 @@ class QCoreApplication;
 struct LaunchOptions {
     QString gameFolder;  // empty: the folder of the layout
     int smokeSaveSlot = 0;  // 0: play normally
+    QString contentToCheck;  // empty: play
 };
 
 // Program name, version and organisation, set before any application object.
 void SetApplicationIdentity();
-// True when the arguments ask only for --help or --version, which need no display.
+// True when the arguments ask only for --help, --version or --check-content,
+// which need no display.
 bool AsksForTextOnly(int argc, char** argv);
 // Reads the arguments of app. --help, --version and bad arguments print their
 // text and end the program here.

@@ -403,7 +403,7 @@ bool KeepNextStartPicture(const Services& sv, const Content& content, const QStr
     SilentSound sound;
     SilentDialogs dialogs;
     Random random;
-    Services quiet{sv.clock, dialogs, sound, random, sv.appPath, sv.workDir, [] {}, sv.recordsPath, QString()};
+    Services quiet{sv.clock, dialogs, sound, random, sv.pictures, sv.appPath, sv.workDir, [] {}, sv.recordsPath, QString()};
     const QByteArray key = StartPictureKey(quiet, StartTitlePictureFile(quiet));
     if (keptKey(path) == key) return false;
     GameWindow title(quiet, content);

@@ -3,7 +3,6 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QTimer;
 
@@ -29,18 +28,4 @@ public:
 class QtClock final : public Clock {
 public:
     std::unique_ptr<Timer> createTimer() override;
-};
-
-// Time that only moves when a test or a benchmark says so.
-class ManualClock final : public Clock {
-public:
-    std::unique_ptr<Timer> createTimer() override;
-    // Moves time forward by ms, firing every tick that falls due, in time order.
-    void advance(qint64 ms);
-    qint64 now() const { return now_; }
-
-private:
-    friend class ManualTimer;
-    qint64 now_ = 0;
-    std::vector<class ManualTimer*> timers_;
 };

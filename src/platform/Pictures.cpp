@@ -1,9 +1,7 @@
 #include "Pictures.h"
 
 #include <QFile>
-#include <QHash>
 #include <QImageReader>
-#include <QPixmapCache>
 #include <algorithm>
 #include <chrono>
 #include <future>
@@ -34,7 +32,9 @@ QByteArray formatOf(const QByteArray& head) {
     return {};
 }
 
-QImage decode(const QString& path) {
+// Reads the picture with the format its content announces.
+template <typename Read>
+auto withReader(const QString& path, Read read) -> decltype(read(std::declval<QImageReader&>())) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray format = formatOf(file.peek(8));
@@ -44,84 +44,69 @@ QImage decode(const QString& path) {
     } else {
         reader.setAutoDetectImageFormat(false);
     }
-    return reader.read();
+    return read(reader);
 }
 
-// Decodes under way or done, by path; touched only on the window's thread.
-QHash<QString, std::shared_future<QImage>>& prefetched() {
-    static QHash<QString, std::shared_future<QImage>> pending;
-    return pending;
+QImage decode(const QString& path) {
+    return withReader(path, [](QImageReader& reader) { return reader.read(); });
 }
 
-// The order prefetches were asked in, oldest first: at most kMaxPrefetched are
-// held, so that guesses that are never taken cannot pile up.
+// What a picture holds in the cache, in KB, as Qt's own pixmap cache counts it.
+int costOf(const QPixmap& pixmap) {
+    return int(std::max<qint64>(1, qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8 / 1024));
+}
+
+// Guesses that are never taken cannot pile up: at most this many are held.
 constexpr int kMaxPrefetched = 24;
-QStringList& prefetchOrder() {
-    static QStringList order;
-    return order;
+
+bool ready(const std::shared_future<QImage>& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+} // namespace
+
+QSize PictureFileSize(const QString& path) {
+    return withReader(path, [](QImageReader& reader) { return reader.canRead() ? reader.size() : QSize(); });
 }
 
-// Dropped decodes that were still running: kept until they finish, because
-// the last reference to such a future waits for its thread.
-std::vector<std::shared_future<QImage>>& dropped() {
-    static std::vector<std::shared_future<QImage>> running;
-    return running;
+FilePictures::FilePictures() {
+    // Kept small: a week's strips do not go through the cache, and what a
+    // story shows once need not stay in memory.
+    cache_.setMaxCost(10 * 1024);
 }
 
-void buryFinished() {
-    auto& d = dropped();
-    d.erase(std::remove_if(d.begin(), d.end(),
-                           [](const std::shared_future<QImage>& f) {
-                               return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-                           }),
-            d.end());
+FilePictures::~FilePictures() = default;
+
+void FilePictures::buryFinished() {
+    dropped_.erase(std::remove_if(dropped_.begin(), dropped_.end(), ready), dropped_.end());
 }
 
-QImage takeImage(const QString& path) {
-    // A decode that has not finished is not waited for: on a busy machine the
-    // helper thread may be far behind, and this thread decodes at its own
-    // pace instead (the helper's result is thrown away).
-    if (auto it = prefetched().find(path); it != prefetched().end()) {
+QImage FilePictures::takeImage(const QString& path) {
+    if (auto it = prefetched_.find(path); it != prefetched_.end()) {
         const std::shared_future<QImage> future = *it;
-        prefetched().erase(it);
-        prefetchOrder().removeOne(path);
-        if (future.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return future.get();
-        dropped().push_back(future);
+        prefetched_.erase(it);
+        prefetchOrder_.removeOne(path);
+        if (ready(future)) return future.get();
+        dropped_.push_back(future);
     }
     return decode(path);
 }
 
-} // namespace
-
-QPixmap LoadPictureFile(const QString& path) {
-    // The cache keeps the pictures of the screens around the current one (the
-    // message frame, the window frame, the deduction screen, recent scenes) so
-    // that going back and forth does not decode them again. It is kept small:
-    // a week's strips do not go through it, and what a story shows once need
-    // not stay in memory.
-    static const bool sized = [] {
-        QPixmapCache::setCacheLimit(10 * 1024);
-        return true;
-    }();
-    Q_UNUSED(sized);
-    QPixmap pixmap;
-    if (QPixmapCache::find(path, &pixmap)) return pixmap;
+QPixmap FilePictures::load(const QString& path) {
+    if (const QPixmap* cached = cache_.object(path)) return *cached;
     QImage image = takeImage(path);
     if (image.isNull()) return {};
-    pixmap = QPixmap::fromImage(std::move(image));
-    QPixmapCache::insert(path, pixmap);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    cache_.insert(path, new QPixmap(pixmap), costOf(pixmap));
     return pixmap;
 }
 
-QPixmap TakePictureFile(const QString& path) {
-    QPixmap pixmap;
-    if (QPixmapCache::find(path, &pixmap)) return pixmap;
+QPixmap FilePictures::take(const QString& path) {
+    if (const QPixmap* cached = cache_.object(path)) return *cached;
     QImage image = takeImage(path);
     if (image.isNull()) return {};
     return QPixmap::fromImage(std::move(image));
 }
 
-void PrefetchPictures(const QStringList& paths) {
+void FilePictures::prefetch(const QStringList& paths) {
 #ifdef __GLIBC__
     // Pictures are decoded on helper threads and freed on this one. A fixed
     // threshold keeps every large picture in its own mapping, returned to the
@@ -132,22 +117,20 @@ void PrefetchPictures(const QStringList& paths) {
 #endif
     buryFinished();
     for (const QString& path : paths) {
-        QPixmap cached;
-        if (prefetched().contains(path) || QPixmapCache::find(path, &cached)) continue;
-        prefetched().insert(path, std::async(std::launch::async, decode, path).share());
-        prefetchOrder().append(path);
+        if (prefetched_.contains(path) || cache_.contains(path)) continue;
+        prefetched_.insert(path, std::async(std::launch::async, decode, path).share());
+        prefetchOrder_.append(path);
     }
-    while (prefetchOrder().size() > kMaxPrefetched) {
-        const auto future = prefetched().take(prefetchOrder().takeFirst());
-        if (future.valid() && future.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            dropped().push_back(future);
+    while (prefetchOrder_.size() > kMaxPrefetched) {
+        const auto future = prefetched_.take(prefetchOrder_.takeFirst());
+        if (future.valid() && !ready(future)) dropped_.push_back(future);
     }
 }
 
-void DropPrefetchedPictures() {
+void FilePictures::dropPrefetched() {
     buryFinished();
-    for (const auto& future : std::as_const(prefetched()))
-        if (future.wait_for(std::chrono::seconds(0)) != std::future_status::ready) dropped().push_back(future);
-    prefetched().clear();
-    prefetchOrder().clear();
+    for (const auto& future : std::as_const(prefetched_))
+        if (!ready(future)) dropped_.push_back(future);
+    prefetched_.clear();
+    prefetchOrder_.clear();
 }

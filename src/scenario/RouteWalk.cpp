@@ -1,6 +1,7 @@
 #include "scenario/RouteWalk.h"
 
 #include "ending/GalleryEntries.h"
+#include "content/ScriptMap.h"
 #include "content/StoryLibrary.h"
 
 #include <QSet>
@@ -10,26 +11,6 @@
 namespace {
 
 using Op = Action::Op;
-
-// The scripts of a case episode: played before the map, after a right and after a wrong verdict.
-struct CaseScripts {
-    const char* prologue;
-    const char* right;
-    const char* wrong;   // null: a wrong verdict goes straight to the ending of case 13
-    int prologueStart;
-};
-
-const std::map<int, CaseScripts> kCases = {
-    {0, {"case0_prologue", "case0_right", "case0_wrong", 0}},
-    {1, {"case1_prologue", "case1_right", "case1_wrong", 1}},
-    {2, {"case2_prologue", "case2_right", "case2_wrong", 1}},
-    {3, {"case3_prologue", "case3_right", "case3_wrong", 1}},
-    {4, {"lesina_1", "lesina_2", "lesina_3", 1}},
-    {5, {"rose_1", "rose_2", "rose_2", 1}},
-    {7, {"royal01_1", "royal01_2", nullptr, 1}},
-    {8, {"royal02_1", "royal02_2", nullptr, 1}},
-    {9, {"royal03_1", "royal03_2", nullptr, 1}},
-};
 
 int galleryEntryOf(const QString& id) {
     for (int n = 1; n <= kGalleryEntryCount; ++n)
@@ -53,7 +34,7 @@ struct HandOver {
 
 class Walker {
 public:
-    explicit Walker(const StoryLibrary& story) : story_(story) {}
+    Walker(const StoryLibrary& story, const ScriptMap& episodes) : story_(story), episodes_(episodes) {}
 
     RouteWalk run() {
         WalkedRoute start;
@@ -124,51 +105,48 @@ private:
     }
 
     // Goes on from the start of case `caseIndex`, branching at every verdict.
+    // Which script each case plays is content (episodes.json).
     void walkCase(WalkedRoute route, int caseIndex, bool routeFlag) {
-        if (caseIndex >= 11 && caseIndex <= 13) {
-            const HandOver end = play(route, QStringLiteral("ending_%1").arg(caseIndex), 1, routeFlag);
-            if (end.kind != HandOver::Slides)
-                problem(QStringLiteral("ending_%1 does not end in the slideshow").arg(caseIndex));
-            finish(route);
-            return;
-        }
-        if (caseIndex == 6) {
-            const QString name = routeFlag ? QStringLiteral("dona") : QStringLiteral("rose_3");
-            route.verdicts += routeFlag ? QStringLiteral("6/1 ") : QStringLiteral("6/0 ");
-            const HandOver end = play(route, name, 1, routeFlag);
-            follow(route, name, end, routeFlag);
-            return;
-        }
-        const auto it = kCases.find(caseIndex);
-        if (it == kCases.end()) {
+        const auto it = episodes_.episodes().find(caseIndex);
+        if (it == episodes_.episodes().end() || it->second.story.isEmpty()) {
             problem(QStringLiteral("a script leads to case %1, which has no story").arg(caseIndex));
             return;
         }
-        const CaseScripts& c = it->second;
-        const HandOver toMap = play(route, QLatin1String(c.prologue), c.prologueStart, routeFlag);
-        if (toMap.kind != HandOver::Map) {
-            problem(QStringLiteral("%1 does not hand over to the map").arg(QLatin1String(c.prologue)));
+        const EpisodeScripts& e = it->second;
+        const QString name = episodes_.scriptFor(caseIndex, 1, routeFlag ? 1 : 0);
+        if (!e.routeStory.isEmpty()) route.verdicts += QStringLiteral("%1/%2 ").arg(caseIndex).arg(routeFlag ? 1 : 0);
+        const HandOver end = play(route, name, ScriptEntryStep(caseIndex, 1), routeFlag);
+        if (end.kind == HandOver::Slides) {   // an ending story
+            finish(route);
             return;
         }
-        if (caseIndex == 5) {   // the same epilogue after either verdict
+        if (end.kind != HandOver::Map) {
+            follow(route, name, end, routeFlag);
+            return;
+        }
+        if (e.right.isEmpty()) {
+            problem(QStringLiteral("%1 hands over to the map, but case %2 has no epilogue").arg(name).arg(caseIndex));
+            return;
+        }
+        if (e.right == e.wrong) {   // the same epilogue after either verdict
             WalkedRoute next = route;
-            next.verdicts += QStringLiteral("5 ");
+            next.verdicts += QString::number(caseIndex) + QLatin1Char(' ');
             bool flag = routeFlag;
-            const HandOver end = play(next, QLatin1String(c.right), 101, flag);
-            follow(next, QLatin1String(c.right), end, flag);
+            const HandOver after = play(next, e.right, ScriptEntryStep(caseIndex, 5), flag);
+            follow(next, e.right, after, flag);
             return;
         }
         for (const bool right : {true, false}) {
             WalkedRoute next = route;
             next.verdicts += QString::number(caseIndex) + QLatin1Char(right ? 'R' : 'W') + QLatin1Char(' ');
             bool flag = routeFlag;
-            if (!right && !c.wrong) {
+            const QString epilogue = right ? e.right : e.wrong;
+            if (epilogue.isEmpty()) {   // a wrong verdict without an epilogue goes to the ending of case 13
                 walkCase(next, 13, flag);
                 continue;
             }
-            const QString name = QLatin1String(right ? c.right : c.wrong);
-            const HandOver end = play(next, name, 101, flag);
-            follow(next, name, end, flag);
+            const HandOver after = play(next, epilogue, ScriptEntryStep(caseIndex, right ? 5 : 6), flag);
+            follow(next, epilogue, after, flag);
         }
     }
 
@@ -209,6 +187,7 @@ private:
     }
 
     const StoryLibrary& story_;
+    const ScriptMap& episodes_;
     RouteWalk walk_;
     std::map<QString, std::set<int>> reached_;
     QSet<QString> problemSet_;
@@ -216,7 +195,7 @@ private:
 
 } // namespace
 
-RouteWalk WalkRoutes(const StoryLibrary& story) { return Walker(story).run(); }
+RouteWalk WalkRoutes(const StoryLibrary& story, const ScriptMap& episodes) { return Walker(story, episodes).run(); }
 
 QString DescribeRoutes(const RouteWalk& walk) {
     QString out;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <vector>
 
+class ScriptMap;
 class StoryLibrary;
 
 // One click of a route.
@@ -35,9 +36,10 @@ struct RouteWalk {
     QStringList problems;
 };
 
-// Walks every route of the story. Case 5 is walked once, as both verdicts
-// play the same epilogue.
-RouteWalk WalkRoutes(const StoryLibrary& story);
+// Walks every route of the story, each case playing the scripts `episodes`
+// gives it. A case whose two verdicts play the same epilogue (case 5) is
+// walked once.
+RouteWalk WalkRoutes(const StoryLibrary& story, const ScriptMap& episodes);
 
 // The walk as text, one route after the other, one line per step.
 QString DescribeRoutes(const RouteWalk& walk);

@@ -87,7 +87,7 @@ void prefetchComingPictures(FrmMain& f, const Script& script) {
         for (const Action& a : next->actions)
             if (a.op == Op::Main || a.op == Op::Right || a.op == Op::Left) paths.append(f.dataPicture(a.text));
     }
-    if (!paths.isEmpty()) PrefetchPictures(paths);
+    if (!paths.isEmpty()) f.sv.pictures.prefetch(paths);
 }
 
 } // namespace
@@ -103,32 +103,8 @@ void RunScriptStep(FrmMain& f, const Script& script) {
 
 const Script* SelectScript(const FrmMain& f) {
     const GameState& s = f.st;
-    auto pick = [&f](const char* prologue, const char* right, const char* wrong) -> const Script* {
-        const char* name = nullptr;
-        switch (f.st.gMODE) {
-        case 1: name = prologue; break;
-        case 5: name = right; break;
-        case 6: name = wrong; break;
-        default: break;
-        }
-        return name ? f.ct.story.script(QString::fromLatin1(name)) : nullptr;
-    };
-    switch (s.gCASE) {
-    case 0: return pick("case0_prologue", "case0_right", "case0_wrong");
-    case 1: return pick("case1_prologue", "case1_right", "case1_wrong");
-    case 2: return pick("case2_prologue", "case2_right", "case2_wrong");
-    case 3: return pick("case3_prologue", "case3_right", "case3_wrong");
-    case 4: return pick("lesina_1", "lesina_2", "lesina_3");
-    case 5: return pick("rose_1", "rose_2", "rose_2");
-    case 6: return pick(s.gROUTE == 1 ? "dona" : "rose_3", nullptr, nullptr);
-    case 7: return pick("royal01_1", "royal01_2", nullptr);
-    case 8: return pick("royal02_1", "royal02_2", nullptr);
-    case 9: return pick("royal03_1", "royal03_2", nullptr);
-    case 11: return pick("ending_11", nullptr, nullptr);
-    case 12: return pick("ending_12", nullptr, nullptr);
-    case 13: return pick("ending_13", nullptr, nullptr);
-    default: return nullptr;
-    }
+    const QString name = f.ct.episodes.scriptFor(s.gCASE, s.gMODE, s.gROUTE);
+    return name.isEmpty() ? nullptr : f.ct.story.script(name);
 }
 
 void ResetCaseState(FrmMain& f) { ClearCaseState(f.st); }

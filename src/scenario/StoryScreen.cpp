@@ -64,7 +64,7 @@ void createStoryWindow(FrmMain& f) {
     f.imgMSSG[0] = NewImage(f.winOPEN, 176, 448, 441, 120);
     f.lblMAIN[0] = NewLabel(f.winOPEN, 192, 472, 409, 81);
     f.lblMAIN[0]->setFontFace(QStringLiteral("VoskLchrFont15x"), 12);
-    f.lblMAIN[0]->setCaption(QStringLiteral("男：「先生のおかげで息子の居場所がわかりましたよ。」"));
+    f.lblMAIN[0]->setCaption(f.text("story.firstLine"));
 }
 
 } // namespace

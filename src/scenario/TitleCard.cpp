@@ -10,7 +10,7 @@
 void BuildTitleText(FrmMain& f) {
     GameState& s = f.st;
     if (s.gCASE < 0 || s.gCASE > 12) return;
-    s.gTITLETEXT = QStringLiteral("第 ") + QString::number(qint64(s.gEPISODE) + 1) + QStringLiteral(" 話\r\n") +
+    s.gTITLETEXT = f.text("title.episodeNumber").arg(qint64(s.gEPISODE) + 1) + QStringLiteral("\r\n") +
                    f.ct.titles[static_cast<size_t>(s.gCASE)];
 }
 
@@ -46,7 +46,7 @@ void createTitleCard(FrmMain& f) {
     f.lblTITLE = NewLabel(f.picTITLE, 232, 208, 313, 145);
     f.lblTITLE->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     f.lblTITLE->setFontFace(QStringLiteral("VoskLchrF11"), 20.25);
-    f.lblTITLE->setCaption(QStringLiteral("このラベルが一番上です"));
+    f.lblTITLE->setCaption(f.text("card.placeholder"));
 }
 
 } // namespace

@@ -46,20 +46,20 @@ bool FrmMain::menuEnabled(QAction* action) const { return action->isEnabled(); }
 void FrmMain::createMenuBar() {
     // Mnemonics on the bar; the slot items keep the captions the slots give them.
     QMenuBar* bar = menuBar();
-    menuSV = bar->addAction(QStringLiteral("終了(&Q)"));
+    menuSV = bar->addAction(text("menu.quitKey"));
     menuSV->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    menuCOFIG = bar->addMenu(QStringLiteral("環境設定(&C)"));
-    menuBGM = menuCOFIG->addAction(QStringLiteral("ＢＧＭ(&M)"));
+    menuCOFIG = bar->addMenu(text("menu.settingsKey"));
+    menuBGM = menuCOFIG->addAction(text("menu.musicKey"));
     menuBGM->setCheckable(true);
     menuBGM->setChecked(true);
-    menuSAVE = bar->addMenu(QStringLiteral("保存(&S)"));
-    menuLOAD = bar->addMenu(QStringLiteral("読み込み(&L)"));
-    static const char* const kSlotNames[] = {"", "データ１", "データ２", "データ３"};
+    menuSAVE = bar->addMenu(text("menu.saveKey"));
+    menuLOAD = bar->addMenu(text("menu.loadKey"));
     for (int n = 1; n <= 3; ++n) {
-        menuSAV[n] = menuSAVE->addAction(QString::fromUtf8(kSlotNames[n]));
-        menuLOADn[n] = menuLOAD->addAction(QString::fromUtf8(kSlotNames[n]));
+        const QString name = ct.texts.value(QStringLiteral("menu.slot%1").arg(n));
+        menuSAV[n] = menuSAVE->addAction(name);
+        menuLOADn[n] = menuLOAD->addAction(name);
     }
-    menuTITLE = bar->addAction(QStringLiteral("タイトルに戻る(&T)"));
+    menuTITLE = bar->addAction(text("menu.returnToTitleKey"));
 }
 
 // Created bottom first, so that the panels stack with picOMAKE on top.

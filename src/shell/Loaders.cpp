@@ -6,8 +6,8 @@
 
 #include <QMenu>
 
-void LoadInto(FrmMain&, GameImage* target, const QString& path) {
-    target->setPicture(LoadPictureFile(path));
+void LoadInto(FrmMain& f, GameImage* target, const QString& path) {
+    target->setPicture(f.sv.pictures.load(path));
     target->setPictureSource(path);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the game needs from the platform. The real program passes Qt-backed
-// services; tests pass a manual clock, scripted dialogs and a recording device.
+// services; tests pass a manual clock, scripted dialogs, a recording device
+// and blank pictures of the right size.
 #include <QString>
 #include <functional>
 
@@ -8,12 +9,14 @@ class Clock;
 class Dialogs;
 class SoundDevice;
 class Random;
+class Pictures;
 
 struct Services {
     Clock& clock;
     Dialogs& dialogs;
     SoundDevice& sound;
     Random& random;
+    Pictures& pictures;
     QString appPath;  // program folder: data, parts, cgs, conf.asf
     QString workDir;  // working directory (an installed game: its own folder): the save slots
     // Ends the program at once, without the window's close handler; when empty

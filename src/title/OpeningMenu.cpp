@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "platform/Widgets.h"
 #include "scenario/TitleCard.h"
+#include "content/Content.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
 #include "scenario/StoryScreen.h"
@@ -66,17 +67,17 @@ void imgTTLcover_MouseMove(FrmMain& f) { HighlightTitleEntry(f, nullptr); }
 void RefreshSlotCaptions(FrmMain& f) {
     GameState& s = f.st;
     static const char* const kPrefix[] = {"", "slot.titlePrefix1", "slot.titlePrefix2", "slot.titlePrefix3"};
-    static const char* const kHeading[] = {"", "セーブデータ１", "セーブデータ２", "セーブデータ３"};
     for (int n = 1; n <= 3; ++n) {
         const SlotFile slot = ReadSlotFile(SlotFileIn(f.sv.workDir, n));
         QString menuCaption;
         QString titleCaption;
+        const QString heading = f.ct.texts.value(QStringLiteral("slot.heading%1").arg(n));
         if (slot.status == SlotFile::Status::Unreadable) {
             menuCaption = f.text("slot.unreadableMenu");
-            titleCaption = QString::fromUtf8(kHeading[n]) + QStringLiteral("\r\n") + f.text("slot.unreadableTitle");
+            titleCaption = heading + QStringLiteral("\r\n") + f.text("slot.unreadableTitle");
         } else if (slot.record.isEmptySlot()) {
             menuCaption = f.text("slot.emptyMenu");
-            titleCaption = QString::fromUtf8(kHeading[n]) + QStringLiteral("\r\n") + f.text("slot.emptyTitle");
+            titleCaption = heading + QStringLiteral("\r\n") + f.text("slot.emptyTitle");
         } else {
             const SlotRecord& r = slot.record;
             // The reader accepts no negative week, so plain division is the calendar rule.
@@ -91,9 +92,7 @@ void RefreshSlotCaptions(FrmMain& f) {
             BuildTitleText(f);
             s.gCASE = s.gCASEKEEP;
             s.gEPISODE = s.gEPISODEKEEP;
-            const QString date = QString::number(s.gYEAR + 1) + QStringLiteral("年目") +
-                                 QString::number(s.gMONTH + 1) + QStringLiteral("月") +
-                                 QString::number(s.gWEEK + 1);
+            const QString date = f.text("slot.date").arg(s.gYEAR + 1).arg(s.gMONTH + 1).arg(s.gWEEK + 1);
             menuCaption = s.gTITLETEXT + QStringLiteral("  ") + date + f.text("slot.menuWeekSuffix");
             titleCaption = f.text(kPrefix[n]) + s.gTITLETEXT + QStringLiteral("  ") + date +
                            f.text("slot.titleWeekSuffix");
@@ -128,7 +127,7 @@ QString StartTitlePictureFile(const Services& sv) {
 }
 
 void PrefetchStartPictures(const Services& sv) {
-    PrefetchPictures({StartTitlePictureFile(sv), QDir(sv.appPath).filePath(QStringLiteral("data/8006.asf"))});
+    sv.pictures.prefetch({StartTitlePictureFile(sv), QDir(sv.appPath).filePath(QStringLiteral("data/8006.asf"))});
 }
 
 void ReturnToTitle(FrmMain& f, TitleReturn how) {
@@ -163,23 +162,23 @@ void ReturnToTitle(FrmMain& f, TitleReturn how) {
 TitleScreen::TitleScreen(FrmMain& f) : f_(f) {
     // The picture cover and the entries.
     imgTTLcover = NewImage(f.picOP, 192, 264, 441, 321);
-    auto entry = [&f](const char* caption, int x, int y, int w) {
+    auto entry = [&f](const char* key, int x, int y, int w) {
         GameLabel* l = NewLabel(f.picOP, x, y, w, 25);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setCaption(QString::fromUtf8(caption));
+        l->setCaption(f.text(key));
         l->setCursor(Qt::PointingHandCursor);
         return l;
     };
-    lblTTL01 = entry("▼ゲームを始める▼", 320, 312, 169);
+    lblTTL01 = entry("title.entryStart", 320, 312, 169);
     lblTTL01->setFontFace(QStringLiteral("VoskLchrFont15x"), 12);
     lblTTL01->setCursor(Qt::ArrowCursor);
-    comLOAD = entry("続きから　その１", 280, 352, 257);
-    comLOAD2 = entry("続きから　その２", 280, 392, 257);
-    comLOAD3 = entry("続きから　その３", 280, 432, 257);
-    comSTART = entry("-- ロードせずに始める --", 312, 472, 201);
+    comLOAD = entry("title.entryLoad1", 280, 352, 257);
+    comLOAD2 = entry("title.entryLoad2", 280, 392, 257);
+    comLOAD3 = entry("title.entryLoad3", 280, 432, 257);
+    comSTART = entry("title.entryNoLoad", 312, 472, 201);
     comSTART->setFontFace(QStringLiteral("VoskLchrF11"), 9);
-    comOMAKE = entry("＜ＣＧを見る＞", 296, 528, 105);
-    comSYOKIKA = entry("＜データ初期化＞", 424, 528, 113);
+    comOMAKE = entry("title.entryGallery", 296, 528, 105);
+    comSYOKIKA = entry("title.entryReset", 424, 528, 113);
     // The slot entries hold two lines when a slot is empty.
     for (GameLabel* l : {comLOAD, comLOAD2, comLOAD3}) l->resize(257, 38);
 

@@ -10,44 +10,6 @@
 #include <QFile>
 #include <QTest>
 
-bool ScriptedDialogs::askYesNo(const QString&, const QString& prompt) {
-    asked.append(prompt);
-    if (answers.empty()) return false;
-    const bool yes = answers.front();
-    answers.pop_front();
-    return yes;
-}
-
-void ScriptedDialogs::inform(const QString&, const QString& text) { informed.append(text); }
-
-bool RecordingSound::open(const QString& path) {
-    file = QFileInfo(path).fileName();
-    commands.append(QStringLiteral("open ") + file);
-    if (!QFileInfo(path).exists()) {
-        mode_ = Mode::NotOpen;
-        return false;
-    }
-    mode_ = Mode::Stopped;
-    return true;
-}
-void RecordingSound::play() {
-    commands.append(QStringLiteral("play"));
-    if (mode_ != Mode::NotOpen) mode_ = Mode::Playing;
-}
-void RecordingSound::stop() {
-    commands.append(QStringLiteral("stop"));
-    if (mode_ == Mode::Playing) mode_ = Mode::Stopped;
-}
-void RecordingSound::close() {
-    commands.append(QStringLiteral("close"));
-    mode_ = Mode::NotOpen;
-}
-void RecordingSound::finish() {
-    if (mode_ != Mode::Playing) return;
-    mode_ = Mode::Stopped;
-    if (onFinished) onFinished();
-}
-
 const Content& GameContent() {
     static const Content content = [] {
         QStringList errors;
@@ -58,7 +20,12 @@ const Content& GameContent() {
     return content;
 }
 
-Harness::Harness() {
+Harness::Harness(PictureFiles pictureFiles) {
+    if (pictureFiles == PictureFiles::Decoded) {
+        pictures = std::make_unique<FilePictures>();
+    } else {
+        pictures = std::make_unique<BlankPictures>();
+    }
     InstallFontSubstitutes();
     const QDir game(QStringLiteral(OXT_GAME_DIR));
     QDir app(appDir.path());
@@ -71,7 +38,7 @@ Harness::Harness() {
     }
     for (int n = 1; n <= 3; ++n) writeSlot(n, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,12,20,0,1,0\r\n");
     services = std::make_unique<Services>(
-        Services{clock, dialogs, sound, random, appDir.path(), workDir.path(), {}, {},
+        Services{clock, dialogs, sound, random, *pictures, appDir.path(), workDir.path(), {}, {},
                  QDir(userDir.path()).filePath(QStringLiteral("settings.ini"))});
 }
 

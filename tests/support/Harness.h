@@ -1,11 +1,10 @@
 #pragma once
 // A headless game for tests: the real window and procedures, with a manual
 // clock, Yes/No boxes answered from a script, a sound device that only
-// records, and a private program folder and working directory.
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
+// records, blank pictures unless a test looks at them, and a private program
+// folder and working directory.
+#include "Fakes.h"
 #include "platform/Random.h"
-#include "platform/SoundDevice.h"
 #include "content/Content.h"
 #include "shell/FrmMain.h"
 
@@ -14,43 +13,23 @@
 #include <deque>
 #include <memory>
 
-class ScriptedDialogs final : public Dialogs {
-public:
-    std::deque<bool> answers;   // next answers; an empty queue answers No
-    QStringList asked;          // prompts shown
-    QStringList informed;       // failure messages shown
-    bool askYesNo(const QString& title, const QString& prompt) override;
-    void inform(const QString& title, const QString& text) override;
-};
-
-class RecordingSound final : public SoundDevice {
-public:
-    QStringList commands;       // "open 001.wav", "play", "stop", "close"
-    QString file;               // file name of the open track
-    bool open(const QString& path) override;
-    void play() override;
-    void stop() override;
-    void close() override;
-    Mode mode() const override { return mode_; }
-    void setVolume(double v) override { volume = v; }
-    double volume = 1.0;        // last loudness set, kept apart from the commands
-    // The track plays to its end.
-    void finish();
-    Mode mode_ = Mode::NotOpen;
-};
-
 // The content compiled into the game, loaded once per test process.
 const Content& GameContent();
 
+// Tests of the game's logic see blank pictures of each file's size; tests
+// of what the screen shows decode the files.
+enum class PictureFiles { Blank, Decoded };
+
 class Harness {
 public:
-    Harness();
+    explicit Harness(PictureFiles pictureFiles = PictureFiles::Blank);
     ~Harness();
 
     ManualClock clock;
     ScriptedDialogs dialogs;
     RecordingSound sound;
     Random random;
+    std::unique_ptr<Pictures> pictures;
     QTemporaryDir appDir;   // program folder: links to the built pictures and music, own cgs/
     QTemporaryDir workDir;  // save slots
     QTemporaryDir userDir;  // the player's settings file, never the real one

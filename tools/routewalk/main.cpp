@@ -4,9 +4,11 @@
 //
 //   routewalk [--problems] [SCRIPTS_FOLDER]
 //
-// Without a folder it reads the scripts built into the game. The exit status
+// Without a folder it reads the scripts built into the game; a folder's
+// scripts are played as the episodes.json beside it says. The exit status
 // is 1 when there is a problem to look at.
 #include "scenario/RouteWalk.h"
+#include "content/ScriptMap.h"
 #include "content/StoryLibrary.h"
 
 #include <QCoreApplication>
@@ -21,10 +23,11 @@ int main(int argc, char** argv) {
 
     QStringList errors;
     const StoryLibrary story = StoryLibrary::load(folder, &errors);
+    const ScriptMap episodes = ScriptMap::load(folder + QStringLiteral("/../episodes.json"), story, &errors);
     for (const QString& e : errors) std::fprintf(stderr, "%s\n", qPrintable(e));
     if (!errors.isEmpty()) return 2;
 
-    const RouteWalk walk = WalkRoutes(story);
+    const RouteWalk walk = WalkRoutes(story, episodes);
     const QString text = problemsOnly ? walk.problems.join(QLatin1Char('\n')) + QLatin1Char('\n') : DescribeRoutes(walk);
     std::fputs(text.toUtf8().constData(), stdout);
     return walk.problems.isEmpty() ? 0 : 1;
