@@ -1654,79 +1654,79 @@ const QHash<QString, Motif> &motifs()
         {"member_card", {Tod::Night, "", false, [](Ctx &c) {
              // by candlelight: the back of the black-edged card and its eagle
              tableTop(c, QColor(90, 62, 40), H * 0.2);
-             QPainter &p = *c.p;
-             p.save();
-             p.translate(W * 0.5, H * 0.47);
-             p.rotate(-8);
-             p.setPen(Qt::NoPen);
-             p.setBrush(QColor(0, 0, 0, 120));
-             p.drawRoundedRect(QRectF(-W * 0.2 + 6, -H * 0.14 + 6, W * 0.4, H * 0.28), 6, 6);
-             p.setBrush(QColor(236, 228, 206));
-             p.drawRoundedRect(QRectF(-W * 0.2, -H * 0.14, W * 0.4, H * 0.28), 6, 6);
-             p.setPen(QPen(QColor(18, 16, 18), 7));
-             p.setBrush(Qt::NoBrush);
-             p.drawRoundedRect(QRectF(-W * 0.2 + 6, -H * 0.14 + 6, W * 0.4 - 12, H * 0.28 - 12), 4, 4);
-             p.setPen(QPen(QColor(18, 16, 18), 1));
-             p.drawRoundedRect(QRectF(-W * 0.2 + 14, -H * 0.14 + 14, W * 0.4 - 28, H * 0.28 - 28), 3, 3);
-             // the hidden engraving: pressed into the card, caught by the light
-             eagle(p, QPointF(1, 1), 24, QColor(255, 255, 250, 150));
-             eagle(p, QPointF(0, 0), 24, QColor(150, 136, 112));
-             p.restore();
-             // a second card, face up: black with a thin gold line
-             p.save();
-             p.translate(W * 0.16, H * 0.62);
-             p.rotate(14);
-             p.fillRect(QRectF(-W * 0.1, -H * 0.07, W * 0.2, H * 0.14), QColor(20, 18, 20));
-             p.setPen(QPen(QColor(200, 170, 90), 1));
-             p.setBrush(Qt::NoBrush);
-             p.drawRect(QRectF(-W * 0.1 + 4, -H * 0.07 + 4, W * 0.2 - 8, H * 0.14 - 8));
-             p.restore();
              candle(c, QPointF(W * 0.84, H * 0.42), H * 0.18);
              c.glow(QPointF(W * 0.6, H * 0.42), W * 0.5, QColor(255, 190, 110, 70));
+             // the card lies in the candle's light, so it keeps its own colours
+             c.later([](QPainter &p) {
+                 p.translate(W * 0.5, H * 0.47);
+                 p.rotate(-8);
+                 p.setPen(Qt::NoPen);
+                 p.setBrush(QColor(0, 0, 0, 120));
+                 p.drawRoundedRect(QRectF(-W * 0.2 + 6, -H * 0.14 + 6, W * 0.4, H * 0.28), 6, 6);
+                 p.setBrush(QColor(214, 200, 172));
+                 p.drawRoundedRect(QRectF(-W * 0.2, -H * 0.14, W * 0.4, H * 0.28), 6, 6);
+                 p.setPen(QPen(QColor(18, 16, 18), 7));
+                 p.setBrush(Qt::NoBrush);
+                 p.drawRoundedRect(QRectF(-W * 0.2 + 6, -H * 0.14 + 6, W * 0.4 - 12, H * 0.28 - 12), 4, 4);
+                 p.setPen(QPen(QColor(18, 16, 18), 1));
+                 p.drawRoundedRect(QRectF(-W * 0.2 + 14, -H * 0.14 + 14, W * 0.4 - 28, H * 0.28 - 28), 3, 3);
+                 // the hidden engraving: pressed into the card, caught by the light
+                 eagle(p, QPointF(1, 1), 30, QColor(255, 250, 236, 160));
+                 eagle(p, QPointF(0, 0), 30, QColor(140, 122, 96));
+             });
          }}},
         {"cellar_door", {Tod::Night, "", false, [](Ctx &c) {
              // the back room: the wall hanging pulled aside, an iron door behind it
-             QPainter &p = *c.p;
              const QRectF back(W * 0.12, H * 0.06, W * 0.76, H * 0.66);
              room(c, back, QColor(90, 40, 44), QColor(70, 46, 34), QColor(40, 26, 24), 2, true);
-             const QRectF door(W * 0.4, H * 0.2, W * 0.22, H * 0.52);
-             p.fillRect(door.adjusted(-8, -8, 8, 0), QColor(40, 36, 36));
-             QLinearGradient ig(door.topLeft(), door.topRight());
-             ig.setColorAt(0, QColor(110, 110, 116));
-             ig.setColorAt(0.5, QColor(80, 82, 88));
-             ig.setColorAt(1, QColor(54, 54, 60));
-             p.fillRect(door, ig);
-             p.setPen(QPen(QColor(40, 40, 44), 2));
-             for (double t : {0.18, 0.82})
-                 p.drawLine(QPointF(door.left(), door.top() + door.height() * t), QPointF(door.right(), door.top() + door.height() * t));
-             p.setPen(Qt::NoPen);
-             p.setBrush(QColor(150, 150, 156));
-             for (int i = 0; i < 6; ++i)
+             // the door and the hanging are drawn as the candle lights them:
+             // bare iron, grey and cold, not the night's blue
+             const QColor tint = c.L.tint;
+             c.later([=](QPainter &p) {
+                 auto lit = [&](QColor k) {
+                     const QColor t(k.red() * tint.red() / 255, k.green() * tint.green() / 255, k.blue() * tint.blue() / 255,
+                                    k.alpha());
+                     return mix(k, t, 0.45);
+                 };
+                 const QRectF door(W * 0.4, H * 0.2, W * 0.22, H * 0.52);
+                 p.fillRect(door.adjusted(-8, -8, 8, 0), lit(QColor(40, 36, 36)));
+                 QLinearGradient ig(door.topLeft(), door.topRight());
+                 ig.setColorAt(0, lit(QColor(110, 110, 116)));
+                 ig.setColorAt(0.5, lit(QColor(80, 82, 88)));
+                 ig.setColorAt(1, lit(QColor(54, 54, 60)));
+                 p.fillRect(door, ig);
+                 p.setPen(QPen(lit(QColor(40, 40, 44)), 2));
                  for (double t : {0.18, 0.82})
-                     p.drawEllipse(QPointF(door.left() + door.width() * (0.1 + i * 0.16), door.top() + door.height() * t), 2, 2);
-             // the crest above the keyhole, and the slot for the card
-             eagle(p, QPointF(door.center().x(), door.top() + door.height() * 0.36), 22, QColor(200, 170, 90));
-             p.setBrush(QColor(10, 10, 10));
-             p.drawEllipse(QPointF(door.center().x(), door.top() + door.height() * 0.55), 3, 3);
-             p.drawRect(QRectF(door.center().x() - 1.5, door.top() + door.height() * 0.55, 3, 8));
-             p.drawRect(QRectF(door.center().x() - 9, door.top() + door.height() * 0.64, 18, 2.5));
-             // the tapestry, bunched to the left on its rod
-             p.setPen(QPen(QColor(170, 140, 70), 3));
-             p.drawLine(QPointF(door.left() - W * 0.14, door.top() - 14), QPointF(door.right() + W * 0.04, door.top() - 14));
-             p.setPen(Qt::NoPen);
-             QPainterPath tap;
-             tap.moveTo(door.left() - W * 0.14, door.top() - 14);
-             tap.lineTo(door.left() + 6, door.top() - 14);
-             tap.cubicTo(QPointF(door.left() - 6, door.center().y()), QPointF(door.left() + 8, door.bottom() - 40),
-                         QPointF(door.left() - 4, door.bottom() + 4));
-             tap.lineTo(door.left() - W * 0.14, door.bottom() + 4);
-             tap.closeSubpath();
-             QLinearGradient tg(QPointF(door.left() - W * 0.14, 0), QPointF(door.left(), 0));
-             for (int i = 0; i <= 6; ++i)
-                 tg.setColorAt(i / 6.0, i % 2 ? QColor(120, 30, 36) : QColor(80, 20, 26));
-             p.fillPath(tap, tg);
-             p.setPen(QPen(QColor(200, 170, 90, 160), 1.5));
-             p.drawLine(QPointF(door.left() - W * 0.14, door.bottom()), QPointF(door.left() - 4, door.bottom()));
+                     p.drawLine(QPointF(door.left(), door.top() + door.height() * t), QPointF(door.right(), door.top() + door.height() * t));
+                 p.setPen(Qt::NoPen);
+                 p.setBrush(lit(QColor(150, 150, 156)));
+                 for (int i = 0; i < 6; ++i)
+                     for (double t : {0.18, 0.82})
+                         p.drawEllipse(QPointF(door.left() + door.width() * (0.1 + i * 0.16), door.top() + door.height() * t), 2, 2);
+                 // the crest above the keyhole, and the slot for the card
+                 eagle(p, QPointF(door.center().x(), door.top() + door.height() * 0.41), 26, lit(QColor(200, 170, 90)));
+                 p.setBrush(QColor(10, 10, 10));
+                 p.drawEllipse(QPointF(door.center().x(), door.top() + door.height() * 0.55), 3, 3);
+                 p.drawRect(QRectF(door.center().x() - 1.5, door.top() + door.height() * 0.55, 3, 8));
+                 p.drawRect(QRectF(door.center().x() - 9, door.top() + door.height() * 0.64, 18, 2.5));
+                 // the tapestry, bunched to the left on its rod
+                 p.setPen(QPen(lit(QColor(170, 140, 70)), 3));
+                 p.drawLine(QPointF(door.left() - W * 0.14, door.top() - 14), QPointF(door.right() + W * 0.04, door.top() - 14));
+                 p.setPen(Qt::NoPen);
+                 QPainterPath tap;
+                 tap.moveTo(door.left() - W * 0.14, door.top() - 14);
+                 tap.lineTo(door.left() + 6, door.top() - 14);
+                 tap.cubicTo(QPointF(door.left() - 6, door.center().y()), QPointF(door.left() + 8, door.bottom() - 40),
+                             QPointF(door.left() - 4, door.bottom() + 4));
+                 tap.lineTo(door.left() - W * 0.14, door.bottom() + 4);
+                 tap.closeSubpath();
+                 QLinearGradient tg(QPointF(door.left() - W * 0.14, 0), QPointF(door.left(), 0));
+                 for (int i = 0; i <= 6; ++i)
+                     tg.setColorAt(i / 6.0, i % 2 ? lit(QColor(120, 30, 36)) : lit(QColor(80, 20, 26)));
+                 p.fillPath(tap, tg);
+                 p.setPen(QPen(lit(QColor(200, 170, 90, 160)), 1.5));
+                 p.drawLine(QPointF(door.left() - W * 0.14, door.bottom()), QPointF(door.left() - 4, door.bottom()));
+             });
              // ドール fits the card into the slot; メアリ holds the candle up
              Fig d = posed(facing(F("dor"), 1), {.armR = 1.55, .bendR = -0.2, .lean = 0.1});
              put(c, d, W * 0.3, H * 1.0, H * 0.66);
@@ -1734,7 +1734,7 @@ const QHash<QString, Motif> &motifs()
                  const QPointF hnd = handAt(QPointF(W * 0.3, H * 1.0), H * 0.66, d, true);
                  q.fillRect(QRectF(hnd.x(), hnd.y() - 3, 10, 6), QColor(236, 228, 206));
              });
-             Fig m = posed(facing(F("mary"), 1), {.armR = 2.2, .bendR = -0.2, .tilt = -6});
+             Fig m = posed(facing(F("maid"), 1), {.armR = 2.2, .bendR = -0.2, .tilt = -6});
              put(c, m, W * 0.12, H * 1.0, H * 0.56);
              heldLamp(c, handAt(QPointF(W * 0.12, H * 1.0), H * 0.56, m, true), H * 0.06, true);
          }}},
@@ -1773,7 +1773,7 @@ const QHash<QString, Motif> &motifs()
              o.cuffs = true;
              o.tilt = -5;
              put(c, o, W * 0.5, H * 0.96, H * 0.6);
-             c.glow(QPointF(W * 0.5, H * 0.44), W * 0.2, QColor(255, 214, 160, 150));
+             c.glow(QPointF(W * 0.5, H * 0.5), W * 0.2, QColor(255, 214, 160, 90));
              Fig l = posed(facing(F("lloyd"), -1), {.armR = 1.1, .bendR = 0.2});
              l.walk = 0.3;
              put(c, l, W * 0.84, H * 1.0, H * 0.64);
