@@ -2,9 +2,9 @@
 # Goes on at the tavern right after case 2: the sailors' rumour of a ghost
 # light over the city; ガラ dares メアリ; two nights watching from the harbour
 # show a blinking light, then through a spyglass a boy with a lamp that a ship
-# answers. Light and boy seem to be on the tower, as the pictures show them,
-# but from the harbour a roof in front of it would look the same: whether it
-# is the tower is for the investigation.
+# answers. The pictures show light and boy only somewhere high in the fog,
+# never on a building one could name: from the harbour the hill and a roof
+# of the town look the same, and which it is is for the investigation.
 
 @1
 main 0141

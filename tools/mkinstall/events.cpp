@@ -391,6 +391,229 @@ void panorama(Ctx &c, bool harbour)
     }
 }
 
+// A night sunk in fog: a veil over the sky hides the moon and the stars, and
+// lies thickest low down where the fog rests on the town.
+void fogNight(Ctx &c)
+{
+    QLinearGradient g(0, 0, 0, H);
+    g.setColorAt(0, QColor(14, 18, 28));
+    g.setColorAt(0.45, QColor(34, 40, 54));
+    g.setColorAt(0.7, QColor(48, 54, 68));
+    g.setColorAt(1, QColor(30, 34, 44));
+    c.far->fillRect(QRectF(0, 0, W, H), g);
+}
+
+// Fog drifting in front of everything drawn so far (untinted, pale blue grey).
+void fogVeil(Ctx &c, const QRectF &r, int n, int maxAlpha)
+{
+    const quint64 seed = c.rng.next();
+    c.later([=](QPainter &q) {
+        Rng rr(seed);
+        fogBands(q, r, QColor(120, 132, 152), n, rr, maxAlpha);
+    });
+}
+
+// Fog banked up below a line, pale where it is thick, thinning out towards x1.
+void fogBelow(Ctx &c, double y, double x1 = W)
+{
+    c.later([=](QPainter &q) {
+        QLinearGradient g(0, y, 0, H);
+        g.setColorAt(0, QColor(112, 122, 142, 0));
+        g.setColorAt(0.35, QColor(112, 122, 142, 190));
+        g.setColorAt(1, QColor(90, 100, 120, 230));
+        if (x1 >= W) {
+            q.fillRect(QRectF(-10, y, W + 20, H - y), g);
+            return;
+        }
+        // thinning out towards x1: drawn on its own layer, then faded sideways
+        QImage layer(q.device()->width(), q.device()->height(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        {
+            QPainter lp(&layer);
+            lp.setTransform(q.transform());
+            lp.fillRect(QRectF(-10, y, x1 + 10, H - y), g);
+            QLinearGradient fade(x1 * 0.5, 0, x1, 0);
+            fade.setColorAt(0, QColor(0, 0, 0, 255));
+            fade.setColorAt(1, QColor(0, 0, 0, 0));
+            lp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            lp.fillRect(QRectF(-10, y, x1 + 10, H - y), fade);
+        }
+        q.save();
+        q.resetTransform();
+        q.drawImage(0, 0, layer);
+        q.restore();
+    });
+}
+
+// A stone ledge high above the fog: a cornice of dressed blocks with a wall
+// rising behind one end of it; nothing says what it crowns.
+void stoneLedge(Ctx &c, double x0, double x1, double y, double wallX0, double wallX1)
+{
+    QPainter &p = *c.p;
+    const QColor stone(150, 144, 134);
+    Rng r(c.rng.next());
+    // the wall behind, its blocks in the dark
+    stonewall(p, QRectF(wallX0, -10, wallX1 - wallX0, y + 10), shade(stone, 0.8), r, 30, 15);
+    QLinearGradient sh(wallX0, 0, wallX1, 0);
+    sh.setColorAt(0, QColor(0, 0, 0, 0));
+    sh.setColorAt(1, QColor(0, 0, 0, 120));
+    p.fillRect(QRectF(wallX0, -10, wallX1 - wallX0, y + 10), sh);
+    // the cornice: a top slab, a moulding and a shadowed underside
+    p.fillRect(QRectF(x0, y, x1 - x0, 9), shade(stone, 1.1));
+    p.fillRect(QRectF(x0 + 4, y + 9, x1 - x0 - 8, 5), shade(stone, 0.75));
+    p.fillRect(QRectF(x0 + 8, y + 14, x1 - x0 - 16, 20), shade(stone, 0.55));
+    p.setPen(QPen(shade(stone, 0.6), 0.8));
+    for (double x = x0 + 28; x < x1; x += 38)
+        p.drawLine(QPointF(x, y), QPointF(x, y + 9));
+    p.setPen(Qt::NoPen);
+    for (double x = x0 + 14; x < x1 - 10; x += 19)
+        p.fillRect(QRectF(x, y + 14, 8, 7), shade(stone, 0.7)); // dentils
+}
+
+// The boy with the lamp, drawn with a child's build (five heads tall): a cap
+// pulled low over his eyes, a patched shirt, braces, trousers to the knee,
+// bare shins. Standing, his covered lantern waits at his feet; signalling,
+// he holds the lantern up in one hand and the cloth in the other, and the
+// lamp burns pale blue. Returns where the lamp is.
+QPointF ledgeBoy(Ctx &c, QPointF f, double h, bool signalling)
+{
+    const double u = h / 5.0;
+    auto soft = [&](QColor col) { return mix(col, c.lit(col), 0.55); };
+    const QColor skin = soft(QColor(228, 192, 162)), shirt = soft(QColor(212, 202, 176)),
+                 patch = soft(QColor(160, 140, 104)), patch2 = soft(QColor(120, 130, 150)),
+                 trousers = soft(QColor(92, 70, 52)), cap = soft(QColor(78, 64, 52)), boots = soft(QColor(40, 32, 28)),
+                 hair = soft(QColor(120, 80, 44)), lampCase = soft(QColor(60, 58, 62)), cloth = soft(QColor(200, 196, 184));
+    const QPointF lamp = signalling ? f + QPointF(2.1 * u, -5.3 * u) : f + QPointF(1.1 * u, -0.55 * u);
+    c.later([=](QPainter &p) {
+        p.save();
+        p.translate(f);
+        p.setPen(Qt::NoPen);
+        // boots and bare shins
+        p.setBrush(boots);
+        p.drawRoundedRect(QRectF(-0.72 * u, -0.3 * u, 0.62 * u, 0.3 * u), 0.1 * u, 0.1 * u);
+        p.drawRoundedRect(QRectF(0.12 * u, -0.3 * u, 0.62 * u, 0.3 * u), 0.1 * u, 0.1 * u);
+        p.setBrush(skin);
+        p.drawRect(QRectF(-0.55 * u, -1.4 * u, 0.36 * u, 1.12 * u));
+        p.drawRect(QRectF(0.2 * u, -1.4 * u, 0.36 * u, 1.12 * u));
+        // trousers to the knee, a little wide
+        p.setBrush(trousers);
+        QPainterPath tr;
+        tr.moveTo(-0.72 * u, -2.55 * u);
+        tr.lineTo(0.72 * u, -2.55 * u);
+        tr.lineTo(0.78 * u, -1.3 * u);
+        tr.lineTo(0.1 * u, -1.3 * u);
+        tr.lineTo(0, -1.9 * u);
+        tr.lineTo(-0.1 * u, -1.3 * u);
+        tr.lineTo(-0.78 * u, -1.3 * u);
+        tr.closeSubpath();
+        p.drawPath(tr);
+        // arms behind the shirt's edge
+        const QPointF shL(-0.72 * u, -3.75 * u), shR(0.72 * u, -3.75 * u);
+        const QPointF handL = signalling ? QPointF(-1.9 * u, -4.4 * u) : QPointF(-0.95 * u, -2.45 * u);
+        const QPointF handR = signalling ? lamp - f + QPointF(0, -0.3 * u) : QPointF(0.95 * u, -2.45 * u);
+        const QPointF elL = signalling ? QPointF(-1.3 * u, -3.5 * u) : QPointF(-0.9 * u, -3.1 * u);
+        const QPointF elR = signalling ? QPointF(1.5 * u, -4.1 * u) : QPointF(0.9 * u, -3.1 * u);
+        p.setPen(QPen(shirt, 0.4 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF() << shL << elL << handL);
+        p.drawPolyline(QPolygonF() << shR << elR << handR);
+        p.setPen(Qt::NoPen);
+        p.setBrush(skin);
+        p.drawEllipse(handL, 0.2 * u, 0.2 * u);
+        p.drawEllipse(handR, 0.2 * u, 0.2 * u);
+        // the shirt with its patches and the braces
+        p.setBrush(shirt);
+        p.drawRoundedRect(QRectF(-0.78 * u, -4.0 * u, 1.56 * u, 1.6 * u), 0.3 * u, 0.3 * u);
+        p.setBrush(patch);
+        p.drawRect(QRectF(-0.62 * u, -3.3 * u, 0.42 * u, 0.38 * u));
+        p.setBrush(patch2);
+        p.drawRect(QRectF(0.3 * u, -3.85 * u, 0.34 * u, 0.3 * u));
+        p.setPen(QPen(shade(shirt, 0.6), 0.04 * u, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(-0.62 * u, -3.3 * u, 0.42 * u, 0.38 * u));
+        p.setPen(QPen(trousers, 0.15 * u));
+        p.drawLine(QPointF(-0.4 * u, -3.98 * u), QPointF(-0.34 * u, -2.5 * u));
+        p.drawLine(QPointF(0.4 * u, -3.98 * u), QPointF(0.34 * u, -2.5 * u));
+        // head: tufts of hair under a cap pulled low, the eyes in its shadow
+        p.setPen(Qt::NoPen);
+        p.setBrush(skin);
+        p.drawRect(QRectF(-0.14 * u, -4.2 * u, 0.28 * u, 0.3 * u));
+        p.drawEllipse(QPointF(0, -4.62 * u), 0.6 * u, 0.64 * u);
+        p.setBrush(hair);
+        for (int sd : {-1, 1}) {
+            QPolygonF tuft;
+            tuft << QPointF(sd * 0.42 * u, -4.98 * u) << QPointF(sd * 0.66 * u, -4.95 * u) << QPointF(sd * 0.62 * u, -4.55 * u)
+                 << QPointF(sd * 0.54 * u, -4.72 * u) << QPointF(sd * 0.5 * u, -4.5 * u);
+            p.drawPolygon(tuft);
+        }
+        p.setBrush(QColor(0, 0, 0, 90));
+        p.drawRect(QRectF(-0.5 * u, -4.9 * u, 1.0 * u, 0.2 * u));
+        p.setPen(QPen(shade(skin, 0.6), 0.05 * u));
+        p.drawLine(QPointF(-0.14 * u, -4.3 * u), QPointF(0.14 * u, -4.3 * u));
+        p.setPen(Qt::NoPen);
+        p.setBrush(cap);
+        p.drawChord(QRectF(-0.7 * u, -5.55 * u, 1.4 * u, 1.3 * u), 0, 180 * 16);
+        p.drawRoundedRect(QRectF(-0.78 * u, -4.98 * u, 1.56 * u, 0.14 * u), 0.05 * u, 0.05 * u);
+        p.setBrush(shade(cap, 1.25));
+        p.drawEllipse(QPointF(0, -5.52 * u), 0.09 * u, 0.06 * u);
+        // the lantern, and the cloth that covers it or flies from his hand
+        const QRectF body(lamp.x() - f.x() - 0.28 * u, lamp.y() - f.y() - 0.3 * u, 0.56 * u, 0.72 * u);
+        p.setBrush(lampCase);
+        p.drawRect(body.adjusted(-0.05 * u, 0, 0.05 * u, 0));
+        p.drawRect(QRectF(body.center().x() - 0.2 * u, body.top() - 0.14 * u, 0.4 * u, 0.14 * u));
+        if (signalling) {
+            p.setBrush(QColor(226, 240, 255));
+            p.drawRect(body.adjusted(0.08 * u, 0.1 * u, -0.08 * u, -0.1 * u));
+            QPainterPath cl;
+            cl.moveTo(handL + QPointF(0, -0.1 * u) - QPointF(0, 0));
+            cl.cubicTo(handL + QPointF(-0.6 * u, -0.5 * u), handL + QPointF(-1.1 * u, 0.1 * u), handL + QPointF(-1.6 * u, -0.2 * u));
+            cl.cubicTo(handL + QPointF(-1.3 * u, 0.5 * u), handL + QPointF(-0.7 * u, 0.9 * u), handL + QPointF(0, 0.2 * u));
+            cl.closeSubpath();
+            p.setBrush(cloth);
+            p.drawPath(cl);
+        } else {
+            QPainterPath cl;
+            cl.moveTo(body.left() - 0.12 * u, body.bottom());
+            cl.quadTo(QPointF(body.left() - 0.05 * u, body.top() - 0.3 * u), QPointF(body.center().x(), body.top() - 0.24 * u));
+            cl.quadTo(QPointF(body.right() + 0.05 * u, body.top() - 0.3 * u), QPointF(body.right() + 0.12 * u, body.bottom()));
+            cl.closeSubpath();
+            p.setBrush(cloth);
+            p.drawPath(cl);
+            // a thread of light escapes under the cloth
+            p.fillRect(QRectF(body.left(), body.bottom() - 0.06 * u, body.width(), 0.06 * u), QColor(200, 225, 255, 160));
+        }
+        p.restore();
+        if (signalling) {
+            glowAt(p, lamp, u * 5, QColor(170, 210, 255, 150));
+            glowAt(p, lamp, u * 1.4, QColor(235, 245, 255, 230));
+        }
+    });
+    return lamp;
+}
+
+// The round field of a spyglass: dark all round, a brass rim and a glint.
+void spyglassField(Ctx &c, QPointF ctr, double r)
+{
+    c.later([=](QPainter &q) {
+        QPainterPath outside;
+        outside.addRect(QRectF(-20, -20, W + 40, H + 40));
+        QPainterPath hole;
+        hole.addEllipse(ctr, r, r);
+        q.fillPath(outside.subtracted(hole), QColor(6, 6, 8));
+        QRadialGradient g(ctr, r);
+        g.setColorAt(0.8, QColor(0, 0, 0, 0));
+        g.setColorAt(1, QColor(0, 0, 0, 200));
+        q.setPen(Qt::NoPen);
+        q.setBrush(g);
+        q.drawEllipse(ctr, r, r);
+        q.setBrush(Qt::NoBrush);
+        q.setPen(QPen(QColor(90, 74, 44), 3));
+        q.drawEllipse(ctr, r + 1.5, r + 1.5);
+        q.setPen(QPen(QColor(255, 255, 255, 30), 4, Qt::SolidLine, Qt::RoundCap));
+        q.drawArc(QRectF(ctr.x() - r * 0.82, ctr.y() - r * 0.82, r * 1.64, r * 1.64), 110 * 16, 40 * 16);
+    });
+}
+
 // A ballroom: tall windows, chandeliers and a polished floor.
 void ballroom(Ctx &c)
 {
@@ -1168,88 +1391,123 @@ const QHash<QString, Motif> &motifs()
              put(c, facing(F("mary"), 1), W * 0.18, H * 0.86, H * 0.38);
              gulls(c, 5);
          }}},
-        {"ghost_light", {Tod::Night, "clocktower", true, [](Ctx &c) {
-             const QPointF g(W * 0.5, H * 0.72 - H * 0.68 * 0.86);
-             c.later([=](QPainter &q) {
-                 glowAt(q, g, W * 0.12, QColor(150, 255, 200, 180));
-                 glowAt(q, g, W * 0.03, QColor(230, 255, 240, 240));
+        {"ghost_light", {Tod::Night, "", true, [](Ctx &c) {
+             // from the foggy pier: the town has sunk into the fog, and high
+             // over its roofs, where no one can say, a pale light hangs
+             fogNight(c);
+             const double hz = H * 0.62;
+             {
+                 // a darker mass behind the roofs: a rise of ground, or more town
+                 QPainterPath hill;
+                 hill.moveTo(W * 0.1, hz);
+                 hill.cubicTo(QPointF(W * 0.35, hz - H * 0.1), QPointF(W * 0.45, hz - H * 0.2), QPointF(W * 0.62, hz - H * 0.19));
+                 hill.cubicTo(QPointF(W * 0.78, hz - H * 0.18), QPointF(W * 0.85, hz - H * 0.08), QPointF(W * 1.05, hz - H * 0.04));
+                 hill.lineTo(W * 1.05, hz + 10);
+                 hill.lineTo(W * 0.1, hz + 10);
+                 c.far->fillPath(hill, QColor(30, 36, 48, 150));
+             }
+             fogBands(*c.far, QRectF(0, H * 0.3, W, H * 0.3), QColor(70, 80, 98), 9, c.rng, 120);
+             skyline(c, hz, 16, 44, 0.8, false);
+             fogBands(*c.far, QRectF(0, hz - 50, W, 60), QColor(70, 80, 98), 8, c.rng, 130);
+             houseRow(c, -20, W + 20, hz + 14, 34, 64, 0.65, true);
+             fogBands(*c.far, QRectF(0, hz - 20, W, 50), QColor(70, 80, 98), 7, c.rng, 120);
+             water(c, QRectF(0, hz + 14, W, H - hz - 14), true);
+             // the pier's end, a bollard and its rope
+             QPainter &p = *c.p;
+             p.fillRect(QRectF(0, H * 0.87, W, H * 0.13), QColor(74, 60, 46));
+             p.setPen(QPen(QColor(50, 40, 30), 1));
+             for (double y = H * 0.89; y < H; y += 9)
+                 p.drawLine(QPointF(0, y), QPointF(W, y));
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(44, 40, 38));
+             p.drawRoundedRect(QRectF(W * 0.47, H * 0.84, 20, 26), 4, 4);
+             // a veil of fog over the town, then the light itself
+             fogVeil(c, QRectF(0, H * 0.2, W, H * 0.5), 10, 70);
+             c.later([](QPainter &q) {
+                 QLinearGradient v(0, H * 0.5, 0, H * 0.75);
+                 v.setColorAt(0, QColor(96, 106, 126, 40));
+                 v.setColorAt(0.5, QColor(96, 106, 126, 165));
+                 v.setColorAt(1, QColor(96, 106, 126, 60));
+                 q.fillRect(QRectF(0, H * 0.5, W, H * 0.25), v);
              });
-             fogBands(*c.p, QRectF(0, H * 0.4, W, H * 0.5), QColor(150, 170, 190), 10, c.rng, 110);
-             Fig w = facing(F("child"), 1);
-             w.silhouette = true;
-             put(c, w, W * 0.16, H * 0.98, H * 0.26);
+             const QPointF g(W * 0.57, H * 0.22);
+             c.later([=](QPainter &q) {
+                 // the fog catches the light and spreads it sideways
+                 q.save();
+                 q.translate(g);
+                 q.scale(1.0, 0.3);
+                 glowAt(q, QPointF(0, 0), W * 0.34, QColor(140, 200, 230, 90));
+                 q.restore();
+                 glowAt(q, g, W * 0.06, QColor(170, 230, 250, 170));
+                 glowAt(q, g, W * 0.016, QColor(235, 255, 255, 255));
+             });
+             fogVeil(c, QRectF(0, H * 0.55, W, H * 0.3), 6, 60);
+             // sailors and the two of them at the pier's end, dark against the fog
+             const struct { const char *who; double x, h, dir; } at[] = {
+                 {"dor", 0.66, 0.36, -0.3}, {"mary", 0.76, 0.31, -0.3}, {"sailor", 0.18, 0.35, 0.3}, {"sailor", 0.29, 0.33, 0.2}};
+             for (const auto &a : at) {
+                 Fig s = facing(F(a.who), a.dir);
+                 s.silhouette = true;
+                 s.sil = QColor(26, 28, 38);
+                 if (QLatin1String(a.who) == QLatin1String("sailor")) {
+                     s.hat = Hat::Cap;
+                     s.longCoat = false;
+                     s.build = 1.15;
+                 }
+                 put(c, s, W * a.x, H * 0.98, H * a.h);
+             }
          }}},
         {"tower_boy", {Tod::Night, "", true, [](Ctx &c) {
-             // seen from the square below: a small figure on the top of the
-             // clock tower under the moon
-             QPainter &p = *c.p;
-             houseRow(c, -20, W * 0.34, H * 1.0, 60, 110, 0.2, false);
-             houseRow(c, W * 0.66, W + 20, H * 1.0, 60, 110, 0.2, false);
-             const double th = H * 1.0;
-             const QPointF base(W * 0.5, H * 1.06);
-             clockTower(c, base, th, QColor(150, 140, 126));
-             // the ledge under the belfry where the boy stands
-             const double w = th * 0.2, ledge = base.y() - th * 0.8;
-             // moonlight behind him so the small shape reads against the sky
-             c.glow(QPointF(base.x() + w * 0.5, ledge - H * 0.06), H * 0.12, QColor(200, 215, 255, 110));
-             // a boy, drawn with a child's build: big head under a cap, shirt
-             // and braces, short trousers, one arm up with the lamp's cloth
-             {
-                 const double u = H * 0.1 / 5.0; // five head-heights... a child is about five
-                 const QPointF f(base.x() + w * 0.5, ledge);
-                 p.save();
-                 p.translate(f);
-                 p.setPen(Qt::NoPen);
-                 const QColor skin(226, 190, 160), shirt(214, 204, 178), shorts(96, 72, 52), cap(80, 64, 50);
-                 p.setBrush(skin);
-                 p.drawRect(QRectF(-0.55 * u, -1.6 * u, 0.4 * u, 1.6 * u));
-                 p.drawRect(QRectF(0.15 * u, -1.6 * u, 0.4 * u, 1.6 * u));
-                 p.setBrush(QColor(40, 32, 28));
-                 p.drawRect(QRectF(-0.65 * u, -0.25 * u, 0.55 * u, 0.25 * u));
-                 p.drawRect(QRectF(0.1 * u, -0.25 * u, 0.55 * u, 0.25 * u));
-                 p.setBrush(shorts);
-                 p.drawRoundedRect(QRectF(-0.7 * u, -2.4 * u, 1.4 * u, 1.0 * u), 0.2 * u, 0.2 * u);
-                 p.setBrush(shirt);
-                 p.drawRoundedRect(QRectF(-0.75 * u, -3.9 * u, 1.5 * u, 1.6 * u), 0.3 * u, 0.3 * u);
-                 p.setPen(QPen(shorts, 0.14 * u));
-                 p.drawLine(QPointF(-0.4 * u, -3.9 * u), QPointF(-0.4 * u, -2.4 * u));
-                 p.drawLine(QPointF(0.4 * u, -3.9 * u), QPointF(0.4 * u, -2.4 * u));
-                 // arms: one hanging, one raised with a pale cloth
-                 p.setPen(QPen(shirt, 0.38 * u, Qt::SolidLine, Qt::RoundCap));
-                 p.drawLine(QPointF(-0.75 * u, -3.6 * u), QPointF(-1.0 * u, -2.5 * u));
-                 p.drawLine(QPointF(0.75 * u, -3.6 * u), QPointF(1.4 * u, -4.6 * u));
-                 p.setPen(Qt::NoPen);
-                 p.setBrush(QColor(236, 236, 240, 230));
-                 QPolygonF cloth;
-                 cloth << QPointF(1.4 * u, -4.7 * u) << QPointF(2.6 * u, -4.3 * u) << QPointF(2.3 * u, -3.4 * u)
-                       << QPointF(1.5 * u, -3.9 * u);
-                 p.drawPolygon(cloth);
-                 // head and cap
-                 p.setBrush(skin);
-                 p.drawEllipse(QPointF(0, -4.5 * u), 0.62 * u, 0.66 * u);
-                 p.setBrush(cap);
-                 p.drawChord(QRectF(-0.68 * u, -5.3 * u, 1.36 * u, 1.2 * u), 0, 180 * 16);
-                 p.drawRect(QRectF(0, -4.74 * u, 0.95 * u, 0.16 * u));
-                 p.restore();
-             }
-             // the covered lamp at his feet
-             p.setPen(Qt::NoPen);
-             p.setBrush(QColor(60, 56, 60));
-             p.drawRect(QRectF(base.x() + w * 0.52, ledge - 7, 6, 7));
-             fogBands(p, QRectF(0, H * 0.75, W, H * 0.25), QColor(150, 170, 200), 6, c.rng, 70);
+             // through the spyglass, in a break in the fog: a boy standing on a
+             // high stone ledge, his covered lantern at his feet
+             fogNight(c);
+             fogBands(*c.far, QRectF(0, H * 0.1, W, H * 0.6), QColor(66, 76, 96), 10, c.rng, 110);
+             stoneLedge(c, W * 0.12, W * 0.9, H * 0.68, W * 0.66, W * 0.9);
+             fogBands(*c.p, QRectF(0, H * 0.74, W, H * 0.3), QColor(130, 140, 160), 10, c.rng, 160);
+             ledgeBoy(c, QPointF(W * 0.44, H * 0.68), H * 0.34, false);
+             // fog drifts in under the ledge and over its edge
+             fogBelow(c, H * 0.72);
+             fogVeil(c, QRectF(0, H * 0.66, W, H * 0.34), 10, 120);
+             fogVeil(c, QRectF(0, 0, W * 0.5, H * 0.4), 4, 50);
+             spyglassField(c, QPointF(W * 0.5, H * 0.5), H * 0.47);
          }}},
         {"signal_lamp", {Tod::Night, "", true, [](Ctx &c) {
-             water(c, QRectF(0, H * 0.62, W, H * 0.38), true);
-             houseRow(c, -20, W * 0.5, H * 0.7, 40, 80, 0.2, false);
-             clockTower(c, QPointF(W * 0.24, H * 0.7), H * 0.62, QColor(150, 140, 126));
-             ship(c, QPointF(W * 0.8, H * 0.74), W * 0.22, QColor(30, 26, 24), false, false, false);
-             const QPointF lamp(W * 0.24, H * 0.7 - H * 0.62 * 0.86), reply(W * 0.8, H * 0.58);
+             // the cloth is off: from the ledge high over the fog the pale light
+             // runs out to sea, long, short, long, and far out the dark ship
+             // answers once
+             fogNight(c);
+             const double sea = H * 0.46;
+             water(c, QRectF(0, sea, W, H - sea), false);
+             c.p->fillRect(QRectF(0, sea, W, H - sea), QColor(0, 0, 0, 110));
+             {
+                 // the ship waits with every light out: no lit portholes
+                 const Tod t = c.L.tod;
+                 c.L.tod = Tod::Day;
+                 ship(c, QPointF(W * 0.8, H * 0.58), W * 0.13, QColor(26, 24, 24), false, false, false);
+                 c.L.tod = t;
+             }
+             fogBands(*c.p, QRectF(0, sea - 10, W, H * 0.12), QColor(120, 130, 150), 8, c.rng, 120);
+             fogBelow(c, H * 0.5, W * 0.72);
+             front(c, [](Ctx &t) { stoneLedge(t, -10, W * 0.42, H * 0.64, -10, W * 0.08); });
+             const QPointF lamp = ledgeBoy(c, QPointF(W * 0.22, H * 0.64), H * 0.34, true);
+             const QPointF reply(W * 0.805, H * 0.5);
              c.later([=](QPainter &q) {
-                 glowAt(q, lamp, W * 0.1, QColor(255, 220, 140, 220));
-                 q.setPen(QPen(QColor(255, 230, 160, 70), 10));
-                 q.drawLine(lamp, reply + QPointF(-20, -10));
-                 glowAt(q, reply, W * 0.05, QColor(255, 220, 140, 200));
+                 // the beam in three strokes: long, short, long
+                 const QPointF d = reply - lamp;
+                 const double spans[][2] = {{0.1, 0.42}, {0.5, 0.62}, {0.7, 0.93}};
+                 q.setCompositionMode(QPainter::CompositionMode_Screen);
+                 for (const auto &s : spans) {
+                     const QPointF a = lamp + d * s[0], b = lamp + d * s[1];
+                     for (int k = 0; k < 3; ++k) {
+                         q.setPen(QPen(QColor(160, 200, 250, 40 + k * 40), 12 - k * 4.5, Qt::SolidLine, Qt::RoundCap));
+                         q.drawLine(a, b);
+                     }
+                 }
+                 q.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                 glowAt(q, reply, W * 0.035, QColor(255, 226, 160, 220));
+                 glowAt(q, reply, W * 0.007, QColor(255, 250, 230, 255));
              });
+             fogVeil(c, QRectF(0, H * 0.72, W, H * 0.28), 8, 90);
          }}},
         {"offer", {Tod::Day, "office", false, [](Ctx &c) {
              // ドナ lays the contract on the desk; ドール, seated, does not reach for it
@@ -1396,79 +1654,79 @@ const QHash<QString, Motif> &motifs()
         {"member_card", {Tod::Night, "", false, [](Ctx &c) {
              // by candlelight: the back of the black-edged card and its eagle
              tableTop(c, QColor(90, 62, 40), H * 0.2);
-             QPainter &p = *c.p;
-             p.save();
-             p.translate(W * 0.5, H * 0.47);
-             p.rotate(-8);
-             p.setPen(Qt::NoPen);
-             p.setBrush(QColor(0, 0, 0, 120));
-             p.drawRoundedRect(QRectF(-W * 0.2 + 6, -H * 0.14 + 6, W * 0.4, H * 0.28), 6, 6);
-             p.setBrush(QColor(236, 228, 206));
-             p.drawRoundedRect(QRectF(-W * 0.2, -H * 0.14, W * 0.4, H * 0.28), 6, 6);
-             p.setPen(QPen(QColor(18, 16, 18), 7));
-             p.setBrush(Qt::NoBrush);
-             p.drawRoundedRect(QRectF(-W * 0.2 + 6, -H * 0.14 + 6, W * 0.4 - 12, H * 0.28 - 12), 4, 4);
-             p.setPen(QPen(QColor(18, 16, 18), 1));
-             p.drawRoundedRect(QRectF(-W * 0.2 + 14, -H * 0.14 + 14, W * 0.4 - 28, H * 0.28 - 28), 3, 3);
-             // the hidden engraving: pressed into the card, caught by the light
-             eagle(p, QPointF(1, 1), 24, QColor(255, 255, 250, 150));
-             eagle(p, QPointF(0, 0), 24, QColor(150, 136, 112));
-             p.restore();
-             // a second card, face up: black with a thin gold line
-             p.save();
-             p.translate(W * 0.16, H * 0.62);
-             p.rotate(14);
-             p.fillRect(QRectF(-W * 0.1, -H * 0.07, W * 0.2, H * 0.14), QColor(20, 18, 20));
-             p.setPen(QPen(QColor(200, 170, 90), 1));
-             p.setBrush(Qt::NoBrush);
-             p.drawRect(QRectF(-W * 0.1 + 4, -H * 0.07 + 4, W * 0.2 - 8, H * 0.14 - 8));
-             p.restore();
              candle(c, QPointF(W * 0.84, H * 0.42), H * 0.18);
              c.glow(QPointF(W * 0.6, H * 0.42), W * 0.5, QColor(255, 190, 110, 70));
+             // the card lies in the candle's light, so it keeps its own colours
+             c.later([](QPainter &p) {
+                 p.translate(W * 0.5, H * 0.47);
+                 p.rotate(-8);
+                 p.setPen(Qt::NoPen);
+                 p.setBrush(QColor(0, 0, 0, 120));
+                 p.drawRoundedRect(QRectF(-W * 0.2 + 6, -H * 0.14 + 6, W * 0.4, H * 0.28), 6, 6);
+                 p.setBrush(QColor(214, 200, 172));
+                 p.drawRoundedRect(QRectF(-W * 0.2, -H * 0.14, W * 0.4, H * 0.28), 6, 6);
+                 p.setPen(QPen(QColor(18, 16, 18), 7));
+                 p.setBrush(Qt::NoBrush);
+                 p.drawRoundedRect(QRectF(-W * 0.2 + 6, -H * 0.14 + 6, W * 0.4 - 12, H * 0.28 - 12), 4, 4);
+                 p.setPen(QPen(QColor(18, 16, 18), 1));
+                 p.drawRoundedRect(QRectF(-W * 0.2 + 14, -H * 0.14 + 14, W * 0.4 - 28, H * 0.28 - 28), 3, 3);
+                 // the hidden engraving: pressed into the card, caught by the light
+                 eagle(p, QPointF(1, 1), 30, QColor(255, 250, 236, 160));
+                 eagle(p, QPointF(0, 0), 30, QColor(140, 122, 96));
+             });
          }}},
         {"cellar_door", {Tod::Night, "", false, [](Ctx &c) {
              // the back room: the wall hanging pulled aside, an iron door behind it
-             QPainter &p = *c.p;
              const QRectF back(W * 0.12, H * 0.06, W * 0.76, H * 0.66);
              room(c, back, QColor(90, 40, 44), QColor(70, 46, 34), QColor(40, 26, 24), 2, true);
-             const QRectF door(W * 0.4, H * 0.2, W * 0.22, H * 0.52);
-             p.fillRect(door.adjusted(-8, -8, 8, 0), QColor(40, 36, 36));
-             QLinearGradient ig(door.topLeft(), door.topRight());
-             ig.setColorAt(0, QColor(110, 110, 116));
-             ig.setColorAt(0.5, QColor(80, 82, 88));
-             ig.setColorAt(1, QColor(54, 54, 60));
-             p.fillRect(door, ig);
-             p.setPen(QPen(QColor(40, 40, 44), 2));
-             for (double t : {0.18, 0.82})
-                 p.drawLine(QPointF(door.left(), door.top() + door.height() * t), QPointF(door.right(), door.top() + door.height() * t));
-             p.setPen(Qt::NoPen);
-             p.setBrush(QColor(150, 150, 156));
-             for (int i = 0; i < 6; ++i)
+             // the door and the hanging are drawn as the candle lights them:
+             // bare iron, grey and cold, not the night's blue
+             const QColor tint = c.L.tint;
+             c.later([=](QPainter &p) {
+                 auto lit = [&](QColor k) {
+                     const QColor t(k.red() * tint.red() / 255, k.green() * tint.green() / 255, k.blue() * tint.blue() / 255,
+                                    k.alpha());
+                     return mix(k, t, 0.45);
+                 };
+                 const QRectF door(W * 0.4, H * 0.2, W * 0.22, H * 0.52);
+                 p.fillRect(door.adjusted(-8, -8, 8, 0), lit(QColor(40, 36, 36)));
+                 QLinearGradient ig(door.topLeft(), door.topRight());
+                 ig.setColorAt(0, lit(QColor(110, 110, 116)));
+                 ig.setColorAt(0.5, lit(QColor(80, 82, 88)));
+                 ig.setColorAt(1, lit(QColor(54, 54, 60)));
+                 p.fillRect(door, ig);
+                 p.setPen(QPen(lit(QColor(40, 40, 44)), 2));
                  for (double t : {0.18, 0.82})
-                     p.drawEllipse(QPointF(door.left() + door.width() * (0.1 + i * 0.16), door.top() + door.height() * t), 2, 2);
-             // the crest above the keyhole, and the slot for the card
-             eagle(p, QPointF(door.center().x(), door.top() + door.height() * 0.36), 22, QColor(200, 170, 90));
-             p.setBrush(QColor(10, 10, 10));
-             p.drawEllipse(QPointF(door.center().x(), door.top() + door.height() * 0.55), 3, 3);
-             p.drawRect(QRectF(door.center().x() - 1.5, door.top() + door.height() * 0.55, 3, 8));
-             p.drawRect(QRectF(door.center().x() - 9, door.top() + door.height() * 0.64, 18, 2.5));
-             // the tapestry, bunched to the left on its rod
-             p.setPen(QPen(QColor(170, 140, 70), 3));
-             p.drawLine(QPointF(door.left() - W * 0.14, door.top() - 14), QPointF(door.right() + W * 0.04, door.top() - 14));
-             p.setPen(Qt::NoPen);
-             QPainterPath tap;
-             tap.moveTo(door.left() - W * 0.14, door.top() - 14);
-             tap.lineTo(door.left() + 6, door.top() - 14);
-             tap.cubicTo(QPointF(door.left() - 6, door.center().y()), QPointF(door.left() + 8, door.bottom() - 40),
-                         QPointF(door.left() - 4, door.bottom() + 4));
-             tap.lineTo(door.left() - W * 0.14, door.bottom() + 4);
-             tap.closeSubpath();
-             QLinearGradient tg(QPointF(door.left() - W * 0.14, 0), QPointF(door.left(), 0));
-             for (int i = 0; i <= 6; ++i)
-                 tg.setColorAt(i / 6.0, i % 2 ? QColor(120, 30, 36) : QColor(80, 20, 26));
-             p.fillPath(tap, tg);
-             p.setPen(QPen(QColor(200, 170, 90, 160), 1.5));
-             p.drawLine(QPointF(door.left() - W * 0.14, door.bottom()), QPointF(door.left() - 4, door.bottom()));
+                     p.drawLine(QPointF(door.left(), door.top() + door.height() * t), QPointF(door.right(), door.top() + door.height() * t));
+                 p.setPen(Qt::NoPen);
+                 p.setBrush(lit(QColor(150, 150, 156)));
+                 for (int i = 0; i < 6; ++i)
+                     for (double t : {0.18, 0.82})
+                         p.drawEllipse(QPointF(door.left() + door.width() * (0.1 + i * 0.16), door.top() + door.height() * t), 2, 2);
+                 // the crest above the keyhole, and the slot for the card
+                 eagle(p, QPointF(door.center().x(), door.top() + door.height() * 0.41), 26, lit(QColor(200, 170, 90)));
+                 p.setBrush(QColor(10, 10, 10));
+                 p.drawEllipse(QPointF(door.center().x(), door.top() + door.height() * 0.55), 3, 3);
+                 p.drawRect(QRectF(door.center().x() - 1.5, door.top() + door.height() * 0.55, 3, 8));
+                 p.drawRect(QRectF(door.center().x() - 9, door.top() + door.height() * 0.64, 18, 2.5));
+                 // the tapestry, bunched to the left on its rod
+                 p.setPen(QPen(lit(QColor(170, 140, 70)), 3));
+                 p.drawLine(QPointF(door.left() - W * 0.14, door.top() - 14), QPointF(door.right() + W * 0.04, door.top() - 14));
+                 p.setPen(Qt::NoPen);
+                 QPainterPath tap;
+                 tap.moveTo(door.left() - W * 0.14, door.top() - 14);
+                 tap.lineTo(door.left() + 6, door.top() - 14);
+                 tap.cubicTo(QPointF(door.left() - 6, door.center().y()), QPointF(door.left() + 8, door.bottom() - 40),
+                             QPointF(door.left() - 4, door.bottom() + 4));
+                 tap.lineTo(door.left() - W * 0.14, door.bottom() + 4);
+                 tap.closeSubpath();
+                 QLinearGradient tg(QPointF(door.left() - W * 0.14, 0), QPointF(door.left(), 0));
+                 for (int i = 0; i <= 6; ++i)
+                     tg.setColorAt(i / 6.0, i % 2 ? lit(QColor(120, 30, 36)) : lit(QColor(80, 20, 26)));
+                 p.fillPath(tap, tg);
+                 p.setPen(QPen(lit(QColor(200, 170, 90, 160)), 1.5));
+                 p.drawLine(QPointF(door.left() - W * 0.14, door.bottom()), QPointF(door.left() - 4, door.bottom()));
+             });
              // ドール fits the card into the slot; メアリ holds the candle up
              Fig d = posed(facing(F("dor"), 1), {.armR = 1.55, .bendR = -0.2, .lean = 0.1});
              put(c, d, W * 0.3, H * 1.0, H * 0.66);
@@ -1476,7 +1734,7 @@ const QHash<QString, Motif> &motifs()
                  const QPointF hnd = handAt(QPointF(W * 0.3, H * 1.0), H * 0.66, d, true);
                  q.fillRect(QRectF(hnd.x(), hnd.y() - 3, 10, 6), QColor(236, 228, 206));
              });
-             Fig m = posed(facing(F("mary"), 1), {.armR = 2.2, .bendR = -0.2, .tilt = -6});
+             Fig m = posed(facing(F("maid"), 1), {.armR = 2.2, .bendR = -0.2, .tilt = -6});
              put(c, m, W * 0.12, H * 1.0, H * 0.56);
              heldLamp(c, handAt(QPointF(W * 0.12, H * 1.0), H * 0.56, m, true), H * 0.06, true);
          }}},
@@ -1515,7 +1773,7 @@ const QHash<QString, Motif> &motifs()
              o.cuffs = true;
              o.tilt = -5;
              put(c, o, W * 0.5, H * 0.96, H * 0.6);
-             c.glow(QPointF(W * 0.5, H * 0.44), W * 0.2, QColor(255, 214, 160, 150));
+             c.glow(QPointF(W * 0.5, H * 0.5), W * 0.2, QColor(255, 214, 160, 90));
              Fig l = posed(facing(F("lloyd"), -1), {.armR = 1.1, .bendR = 0.2});
              l.walk = 0.3;
              put(c, l, W * 0.84, H * 1.0, H * 0.64);

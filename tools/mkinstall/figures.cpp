@@ -409,6 +409,14 @@ void figure(QPainter &p, QPointF feet, double h, const Fig &f0)
         } else {
             p.fillRect(QRectF(-7.6, -56, 15.2, 2.2), shade(f.coat, 0.7));
         }
+        if (f.bowTie) {
+            QPolygonF bow;
+            bow << QPointF(-2.8, -78.6) << QPointF(0, -77.3) << QPointF(2.8, -78.6) << QPointF(2.8, -75.4)
+                << QPointF(0, -76.7) << QPointF(-2.8, -75.4);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(14, 14, 18));
+            p.drawPolygon(bow);
+        }
     }
     if (f.capelet) {
         QPainterPath cl;
@@ -520,6 +528,13 @@ void figure(QPainter &p, QPointF feet, double h, const Fig &f0)
                 p.drawLine(hc + QPointF(-2.2 + ex, 3.0), hc + QPointF(0 + ex, 2.6));
                 p.drawLine(hc + QPointF(0 + ex, 2.6), hc + QPointF(2.2 + ex, 3.0));
             }
+            if (f.goatee) {
+                QPolygonF tuft;
+                tuft << hc + QPointF(-1.1 + ex, 4.9) << hc + QPointF(1.1 + ex, 4.9) << hc + QPointF(0.2 + ex, 8.2);
+                p.setPen(Qt::NoPen);
+                p.setBrush(shade(f.hair, 0.9));
+                p.drawPolygon(tuft);
+            }
             if (f.monocle || f.glasses) {
                 p.setPen(QPen(QColor(210, 180, 90), 0.5));
                 p.setBrush(Qt::NoBrush);
@@ -591,9 +606,10 @@ Fig character(const QString &who)
         f.longCoat = false;
         f.build = 1.1;
     } else if (who == "orlov") {
-        // grey hair, monocle and a black evening coat
-        set("#2a2a2a", "#8a8a8a", HairStyle::Short, false);
-        f.monocle = f.moustache = true;
+        // as in his portrait: silver hair, monocle, moustache and a pointed
+        // tuft on the chin, a black evening coat
+        set("#2a2a2a", "#d4d4d0", HairStyle::Short, false);
+        f.monocle = f.moustache = f.goatee = f.bowTie = true;
     } else if (who == "nina") {
         set("#40404f", "#3a2a1a", HairStyle::Bun, true);
         f.apron = true;

@@ -232,6 +232,8 @@ struct Fig {
     double build = 1;     // shoulder and waist width (1 slim .. 1.3 stout)
     double headScale = 1; // a child's head is large for the body
     bool beard = false, moustache = false, monocle = false, glasses = false;
+    bool goatee = false;  // a small pointed tuft on the chin
+    bool bowTie = false;  // a black bow at the collar (evening dress)
     bool capelet = false; // a short cape over the shoulders of a greatcoat
     bool bound = false;   // rope round the arms and body
     bool cuffs = false;   // wrists held together in front

@@ -616,6 +616,112 @@ void officeExt(Ctx &c, const QString &sign, bool signUp)
     bush(c, QPointF(m.center().x() + W * 0.12, H * 0.89), W * 0.06, QColor(60, 100, 60));
 }
 
+// The agency's door in the rain, the two of them seen from behind against
+// the lit doorway: メアリ holds the umbrella, ドール has a hand up at the
+// wet sign; a newspaper blows over the cobbles in front.
+void officeRain(Ctx &c)
+{
+    const double H = c.H, W = c.W;
+    officeExt(c, QStringLiteral("ドール探偵事務所"), true);
+    QPainter &p = *c.p;
+    // the wet street: more of it, and the lights lying in it
+    cobbles(c, QRectF(0, H * 0.9, W, H * 0.1), QColor(96, 94, 92));
+    const QRectF m(W * 0.22, H * 0.06, W * 0.56, H * 0.82);
+    c.later([=](QPainter &q) {
+        for (double x : {m.center().x(), W * 0.86}) {
+            q.save();
+            q.translate(x, H * 0.95);
+            q.scale(1.0, 0.18);
+            glowAt(q, QPointF(0, 0), W * 0.1, QColor(255, 200, 120, 90));
+            q.restore();
+        }
+        q.setPen(QPen(QColor(200, 210, 225, 70), 1));
+        for (int i = 0; i < 14; ++i) {
+            const double x = W * (0.05 + i * 0.067), y = H * (0.91 + 0.006 * (i % 4));
+            q.drawLine(QPointF(x, y), QPointF(x + W * 0.03, y));
+        }
+    });
+    // the door stands open on the lit hall
+    const QRectF door(m.center().x() - W * 0.045, H * 0.66, W * 0.09, H * 0.22);
+    p.fillRect(door, QColor(60, 40, 30));
+    c.later([=](QPainter &q) {
+        q.fillRect(door.adjusted(3, 3, -3, 0), QColor(255, 206, 130));
+        glowAt(q, door.center(), W * 0.16, QColor(255, 190, 110, 120));
+    });
+    // ドール and メアリ from behind, dark against the doorway
+    auto who = [&](QColor coat, bool dress) {
+        Fig f;
+        f.silhouette = true;
+        f.sil = QColor(22, 22, 30);
+        f.coat = coat;
+        f.dress = dress;
+        f.longCoat = !dress;
+        f.face = false;
+        return f;
+    };
+    Fig d = who(QColor(44, 74, 138), false);
+    d.capelet = true;
+    d.armL = 2.0; // up at the sign's end
+    d.bendL = 0.35;
+    d.tilt = -14;
+    Fig m2 = who(QColor(184, 64, 94), true);
+    m2.hairStyle = HairStyle::Bun;
+    m2.armL = 2.3;
+    m2.bendL = 0.5;
+    m2.tilt = -10;
+    const QPointF df(W * 0.45, H * 0.985), mf(W * 0.54, H * 0.985);
+    const double dh = H * 0.44, mh = H * 0.38;
+    c.later([=](QPainter &q) {
+        figure(q, df, dh, d);
+        figure(q, mf, mh, m2);
+        // her umbrella, tipped over him
+        const QPointF hand = handAt(mf, mh, m2, false);
+        const QPointF top = hand + QPointF(-W * 0.025, -H * 0.13);
+        q.setPen(QPen(QColor(20, 20, 26), 1.6));
+        q.drawLine(hand, top);
+        QPainterPath um;
+        um.moveTo(top + QPointF(-W * 0.1, H * 0.045));
+        um.quadTo(top + QPointF(-W * 0.08, -H * 0.04), top);
+        um.quadTo(top + QPointF(W * 0.08, -H * 0.02), top + QPointF(W * 0.09, H * 0.06));
+        for (int k = 3; k >= 0; --k) {
+            const QPointF a = top + QPointF(-W * 0.1 + W * 0.19 * (k + 1) / 4.0, H * (0.045 + 0.015 * (k + 1) / 4.0));
+            const QPointF b = top + QPointF(-W * 0.1 + W * 0.19 * k / 4.0, H * (0.045 + 0.015 * k / 4.0));
+            um.lineTo(a);
+            um.quadTo((a + b) / 2 + QPointF(0, -H * 0.012), b);
+        }
+        q.setPen(Qt::NoPen);
+        q.setBrush(QColor(24, 24, 32));
+        q.drawPath(um);
+    });
+    // the newspaper, caught by the wind and tumbling over the wet stones
+    c.later([=](QPainter &q) {
+        const QColor sheet(196, 192, 180);
+        q.save();
+        q.translate(W * 0.72, H * 0.9);
+        q.rotate(-14);
+        QPainterPath pg;
+        pg.moveTo(-W * 0.06, H * 0.02);
+        pg.cubicTo(QPointF(-W * 0.03, -H * 0.03), QPointF(W * 0.01, -H * 0.04), QPointF(W * 0.06, -H * 0.01));
+        pg.lineTo(W * 0.05, H * 0.05);
+        pg.cubicTo(QPointF(W * 0.01, H * 0.03), QPointF(-W * 0.02, H * 0.05), QPointF(-W * 0.055, H * 0.07));
+        pg.closeSubpath();
+        q.setPen(QPen(QColor(120, 116, 108), 0.6));
+        q.setBrush(sheet);
+        q.drawPath(pg);
+        q.setPen(QPen(QColor(90, 88, 84, 200), 1.2));
+        for (int i = 0; i < 6; ++i) {
+            const double y = -H * 0.012 + i * H * 0.009;
+            q.drawLine(QPointF(-W * 0.035, y + H * 0.008), QPointF(W * 0.035, y - H * 0.002));
+        }
+        q.setPen(QPen(QColor(60, 58, 56, 220), 2.4));
+        q.drawLine(QPointF(-W * 0.04, -H * 0.02), QPointF(W * 0.03, -H * 0.028));
+        q.restore();
+        q.setPen(QPen(QColor(220, 226, 236, 90), 1));
+        for (int i = 0; i < 3; ++i)
+            q.drawLine(QPointF(W * (0.6 + i * 0.02), H * (0.88 + i * 0.02)), QPointF(W * (0.66 + i * 0.02), H * (0.87 + i * 0.02)));
+    });
+}
+
 void shopFront(Ctx &c, const QString &sign, QColor awning)
 {
     const double H = c.H, W = c.W;
@@ -987,6 +1093,7 @@ void sceneBackdrop(Ctx &c, const QString &kind)
         return;
     if (kind == "office_ext") officeExt(c, QStringLiteral("ドール探偵事務所"), false);
     else if (kind == "office_ext_open") officeExt(c, QStringLiteral("ドール探偵事務所"), true);
+    else if (kind == "office_rain") officeRain(c);
     else if (kind == "station") station(c);
     else if (kind == "street") streetPerspective(c, 1.0, QColor(180, 160, 130), true, false);
     else if (kind == "harbour") harbour(c, false);
