@@ -13,7 +13,9 @@
 #include "platform/Pictures.h"
 #include "platform/Widgets.h"
 #include "shell/Fonts.h"
-#include "shell/Startup.h"
+#include "window/GameWindow.h"
+#include "window/Startup.h"
+#include "title/OpeningMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,7 +103,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir workDir;
     makeProgramFolder(appDir.path(), workDir.path());
     Services services{clock, dialogs, sound, random, pictures, appDir.path(), workDir.path()};
-    FrmMain window(services, content);
+    GameWindow window(services, content);
     FirstPaint firstPaint;
     window.picOP->installEventFilter(&firstPaint);
     Form_Load(window);
@@ -111,7 +113,7 @@ int main(int argc, char* argv[]) {
 
     runEventLoop(1000);
     std::printf("idle CPU, title screen, 10 s: %.3f %% of a core\n", idleCpuPercent(10000));
-    QTest::mouseClick(window.comSTART, Qt::LeftButton);
+    QTest::mouseClick(TitleOf(window).comSTART, Qt::LeftButton);
     runEventLoop(1000);
     std::printf("idle CPU, story scene, 10 s: %.3f %% of a core\n", idleCpuPercent(10000));
     // The same with the music switched off: what the game itself costs.

@@ -18,10 +18,11 @@
 #include "persistence/SlotRecord.h"
 #include "platform/Random.h"
 #include "platform/Widgets.h"
-#include "shell/Content.h"
+#include "content/Content.h"
 #include "shell/Fonts.h"
 #include "shell/FrmMain.h"
-#include "shell/Startup.h"
+#include "window/GameWindow.h"
+#include "window/Startup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,7 +123,7 @@ private:
     }
 
     void start() {
-        f_ = std::make_unique<FrmMain>(*services_, content_);
+        f_ = std::make_unique<GameWindow>(*services_, content_);
         Form_Load(*f_);
         f_->show();
     }
@@ -247,11 +248,7 @@ private:
         if (s.gCLICKLOCK != 1 && s.gCLICKLOCK != 2) return QStringLiteral("click lock %1").arg(s.gCLICKLOCK);
         if (s.gCLICKLOCK == 2 && !f_->timWAIT->isEnabled())
             return QStringLiteral("the story is locked and no timer will release it");
-        bool anyScreen = false;
-        for (GamePanel* p : {f_->picOMAKE, f_->picOP, f_->picTITLE, f_->picSUIRI, f_->picEND, f_->picRIDDLE,
-                             f_->winOPEN, f_->picTYOUSA})
-            anyScreen = anyScreen || p->isVisibleTo(f_->scene);
-        if (!anyScreen || !f_->scene->childAt(400, 300)) return QStringLiteral("no screen is shown");
+        if (!f_->router.current() || !f_->scene->childAt(400, 300)) return QStringLiteral("no screen is shown");
         if (gCriticals > 0) return QStringLiteral("Qt reported a critical error");
         return {};
     }

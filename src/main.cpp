@@ -11,11 +11,11 @@
 #include "platform/Random.h"
 #include "platform/SoundDevice.h"
 #include "platform/Style.h"
-#include "shell/Content.h"
+#include "content/Content.h"
 #include "shell/Fonts.h"
-#include "shell/FrmMain.h"
-#include "shell/Startup.h"
+#include "window/Startup.h"
 #include "title/OpeningMenu.h"
+#include "window/GameWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
     StartPicture picture = ReadStartPicture(picturePath, pictureKey);
     if (!picture.isNull()) HoldFontWork();
 
-    FrmMain window(services, content);
+    GameWindow window(services, content);
     dialogs.setParent(&window);
     StartCover* cover = nullptr;
     if (!picture.isNull() && window.comforts->mayOpenAt(picture.windowSize())) {

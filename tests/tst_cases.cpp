@@ -4,7 +4,7 @@
 #include "SourceContent.h"
 
 #include "cases/CaseModule.h"
-#include "cases/RiddleBlanks.h"
+#include "content/RiddleBlanks.h"
 #include "check/CaseRules.h"
 #include "deduction/Riddle.h"
 #include "investigation/Map.h"

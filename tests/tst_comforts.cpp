@@ -7,7 +7,9 @@
 #include "comfort/GameView.h"
 #include "comfort/ReadSteps.h"
 #include "comfort/SceneHost.h"
+#include "content/CaseBook.h"
 #include "platform/Widgets.h"
+#include "title/OpeningMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -115,6 +117,7 @@ struct Inputs {
     std::function<void(Harness&, int)> spot;        // a place on the map, 0..5
     std::function<void(Harness&)> confirm;          // YES on the plan box
     std::function<void(Harness&, int)> answer;      // a riddle answer, 0..3
+    std::function<void(Harness&, int)> command;     // the deduction screen's bar, 0..4 from the top
 };
 
 void clickOn(Harness& h, QWidget* w) {
@@ -123,7 +126,7 @@ void clickOn(Harness& h, QWidget* w) {
 }
 
 const Inputs kClicks{
-    [](Harness& h) { h.click(h.f->comSTART); },
+    [](Harness& h) { h.click(TitleOf(*h.f).comSTART); },
     [](Harness& h, int) {
         if (shown(h.f->picSUIRI)) h.clickAt(400, 300);
         else h.clickStory();
@@ -131,6 +134,10 @@ const Inputs kClicks{
     [](Harness& h, int i) { clickOn(h, h.f->imgSPOT[static_cast<size_t>(i)]); },
     [](Harness& h) { clickOn(h, h.f->comKAKUNINYES); },
     [](Harness& h, int i) { clickOn(h, h.f->lblANS[static_cast<size_t>(i)]); },
+    [](Harness& h, int i) {
+        GameImage* const bar[] = {h.f->comABOUT, h.f->comHINT, h.f->comNEXT, h.f->comSUIRI, h.f->comTALK};
+        clickOn(h, bar[i]);
+    },
 };
 
 const Inputs kKeys{
@@ -149,6 +156,7 @@ const Inputs kKeys{
     },
     [](Harness& h, int i) { key(h, Qt::Key_1 + i); },
     [](Harness& h) { key(h, Qt::Key_Y); },
+    [](Harness& h, int i) { key(h, Qt::Key_1 + i); },
     [](Harness& h, int i) { key(h, Qt::Key_1 + i); },
 };
 
@@ -190,6 +198,50 @@ QStringList play(Harness& h, const Inputs& in) {
     return states;
 }
 
+// The deduction screen of case 0 from the start: the briefing and the hints
+// opened and closed, the whole talk, another week by NEXT, and the riddle by
+// SUIRI, solved and confirmed; the state after every input.
+QStringList deduce(Harness& h, const Inputs& in) {
+    auto state = [&h] { return snapshot(h) + QStringLiteral(" | notebook %1").arg(shown(h.f->lblHINT)); };
+    QStringList states;
+    auto week = [&] {
+        for (int day = 0; day < 5; ++day) in.spot(h, day);
+        in.confirm(h);
+        h.clock.advance(17000);
+        in.advance(h, 0);
+        states << state();
+    };
+    in.start(h);
+    for (int n = 0; h.st().gMODE == Mode::Story && n < 400; ++n) {
+        in.advance(h, n);
+        h.clock.advance(1600);
+    }
+    week();
+    for (int command : {0, 0, 1, 1}) {
+        in.command(h, command);
+        states << state();
+    }
+    in.command(h, 4);
+    states << state();
+    for (int n = 0; h.st().gTALKING == 1 && n < 200; ++n) {
+        in.advance(h, n % 4);   // keys only: Return, Space, → and Page Down
+        states << state();
+    }
+    in.command(h, 2);
+    states << state();
+    week();
+    in.command(h, 3);
+    states << state();
+    const CaseData& c = *GameContent().cases.find(0);
+    for (const QList<int>& accepted : c.key) {
+        in.answer(h, accepted.first() - 1);
+        states << state();
+    }
+    in.answer(h, 0);   // the answers confirmed
+    states << state();
+    return states;
+}
+
 // Story clicks until n new lines have been shown; returns the lines in order.
 QStringList readLines(Harness& h, int n) {
     QStringList lines;
@@ -209,6 +261,7 @@ class TestComforts : public QObject {
     Q_OBJECT
 private slots:
     void keysPlayLikeClicks();
+    void deductionByKeysLikeClicks();
     void escapeHidesLikeRightClick();
     void endingByKeysLikeClicks();
     void markerFollowsWaits();
@@ -246,14 +299,26 @@ void TestComforts::keysPlayLikeClicks() {
     for (int i = 0; i < clicks.size(); ++i) QCOMPARE(keys[i], clicks[i]);
 }
 
+void TestComforts::deductionByKeysLikeClicks() {
+    Harness byClicks;
+    byClicks.start();
+    Harness byKeys;
+    byKeys.start();
+    const QStringList clicks = deduce(byClicks, kClicks);
+    const QStringList keys = deduce(byKeys, kKeys);
+    QCOMPARE(byClicks.st().gMODE, qint16(Mode::EpilogueRight));
+    QVERIFY2(clicks.size() > 12, "the commands, the talk, a second week and the riddle were played");
+    QCOMPARE(keys, clicks);
+}
+
 void TestComforts::escapeHidesLikeRightClick() {
     // Esc on every step of the opening does what a right click on the message does.
     Harness byMouse;
     byMouse.start();
     Harness byKeys;
     byKeys.start();
-    byMouse.click(byMouse.f->comSTART);
-    byKeys.click(byKeys.f->comSTART);
+    byMouse.click(TitleOf(*byMouse.f).comSTART);
+    byKeys.click(TitleOf(*byKeys.f).comSTART);
     bool hidden = false;
     for (int i = 0; i < 60 && byMouse.st().gMODE == 1; ++i) {
         byMouse.click(byMouse.f->lblMAIN[0], Qt::RightButton);
@@ -311,7 +376,7 @@ void TestComforts::markerFollowsWaits() {
     h.start();
     Comforts& c = comforts(h);
     QVERIFY2(!c.waitPlace(), "the title screen waits for a choice, not a click");
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     c.refreshMarker();   // the window does this right after each click
     const QRect frame = h.f->imgMSSG[0]->geometry();
     QVERIFY(c.waitPlace());
@@ -357,7 +422,7 @@ void TestComforts::backlogLeavesTheGameAlone() {
     Harness h;
     h.start();
     Comforts& c = comforts(h);
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     QStringList lines{h.f->lblMAIN[0]->caption()};
     lines += readLines(h, 12);
 
@@ -428,13 +493,13 @@ void TestComforts::skipStopsAtFirstUnreadLine() {
     // more, which shows what the first has not read.
     Harness first;
     first.start();
-    first.click(first.f->comSTART);
+    first.click(TitleOf(*first.f).comSTART);
     readLines(first, 15);
     const qint16 readUpTo = first.st().gSTEP;
     first.f.reset();   // the settings are written at the window's end
     Harness other;
     other.start();
-    other.click(other.f->comSTART);
+    other.click(TitleOf(*other.f).comSTART);
     readLines(other, 16);
     const QString firstUnread = snapshot(other);
 
@@ -442,7 +507,7 @@ void TestComforts::skipStopsAtFirstUnreadLine() {
     again.services->userSettings = first.services->userSettings;
     again.start();
     Comforts& c = comforts(again);
-    again.click(again.f->comSTART);
+    again.click(TitleOf(*again.f).comSTART);
     QVERIFY(c.readSteps().contains(QStringLiteral("case0_prologue"), 3));
     QVERIFY(!c.readSteps().contains(QStringLiteral("case0_prologue"), readUpTo));
     c.setSkip(true);
@@ -454,7 +519,7 @@ void TestComforts::skipStopsAtFirstUnreadLine() {
 void TestComforts::skipStopsAtCardsAndMap() {
     Harness first;
     first.start();
-    first.click(first.f->comSTART);
+    first.click(TitleOf(*first.f).comSTART);
     QVERIFY(first.storyUntil([&] { return first.st().gMODE == 2; }));
     first.f.reset();
 
@@ -462,7 +527,7 @@ void TestComforts::skipStopsAtCardsAndMap() {
     h.services->userSettings = first.services->userSettings;
     h.start();
     Comforts& c = comforts(h);
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     int stops = 0;
     while (h.st().gMODE == 1 && stops < 50) {
         // Held Ctrl skips; it stops at a card, which takes a click as always.
@@ -490,7 +555,7 @@ void TestComforts::autoWaitsWithTheLine() {
     Harness h;
     h.start();
     Comforts& c = comforts(h);
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     c.setAuto(true);
     for (int line = 0; line < 4; ++line) {
         // Each line stays for its own pause, give or take one tick.
@@ -511,7 +576,7 @@ void TestComforts::clicksStopSkipAndAuto() {
     Harness h;
     h.start();
     Comforts& c = comforts(h);
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     c.setAuto(true);
     const qint16 step = h.st().gSTEP;
     click(h, Qt::LeftButton, viewPoint(h, {400, 510}));
@@ -545,7 +610,7 @@ void TestComforts::scaledClicksHitSameControls() {
     QCOMPARE(host(h)->scaled(), size != QSize(800, 600));
 
     // The pointer over each title entry highlights it, near its edges too.
-    for (GameLabel* entry : {h.f->comLOAD, h.f->comLOAD3, h.f->comSTART, h.f->comOMAKE, h.f->comSYOKIKA}) {
+    for (GameLabel* entry : {TitleOf(*h.f).comLOAD, TitleOf(*h.f).comLOAD3, TitleOf(*h.f).comSTART, TitleOf(*h.f).comOMAKE, TitleOf(*h.f).comSYOKIKA}) {
         const QRect r = entry->geometry();
         for (const QPoint p : {r.center(), r.topLeft() + QPoint(3, 3), r.bottomRight() - QPoint(3, 3)}) {
             hover(h, viewPoint(h, QPointF(p) + QPointF(0.5, 0.5)));
@@ -553,12 +618,12 @@ void TestComforts::scaledClicksHitSameControls() {
         }
     }
     // The gallery opens and a right click anywhere closes it.
-    click(h, Qt::LeftButton, viewPoint(h, h.f->comOMAKE->geometry().center()));
+    click(h, Qt::LeftButton, viewPoint(h, TitleOf(*h.f).comOMAKE->geometry().center()));
     QVERIFY(shown(h.f->picOMAKE));
     click(h, Qt::RightButton, viewPoint(h, {700, 80}));
     QVERIFY(!shown(h.f->picOMAKE));
     // A click just beside an entry misses it; one on it starts the game.
-    const QRect start = h.f->comSTART->geometry();
+    const QRect start = TitleOf(*h.f).comSTART->geometry();
     click(h, Qt::LeftButton, viewPoint(h, QPointF(start.left() - 4, start.center().y())));
     QVERIFY(shown(h.f->picOP));
     click(h, Qt::LeftButton, viewPoint(h, start.center()));
@@ -599,7 +664,7 @@ void TestComforts::defaultSizeIsOneToOne() {
     QCOMPARE(h.f->scene->parentWidget(), host(h));
     QVERIFY(h.f->scene->isVisible());
     QCOMPARE(h.f->scene->geometry(), QRect(0, 0, 800, 600));
-    click(h, Qt::LeftButton, h.f->comSTART->geometry().center());
+    click(h, Qt::LeftButton, TitleOf(*h.f).comSTART->geometry().center());
     QVERIFY(!shown(h.f->picOP));
     QCoreApplication::processEvents();
     const QImage direct = h.f->scene->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -675,7 +740,7 @@ void TestComforts::unreadableSettingsAreKept() {
     QVERIFY(h.dialogs.informed.first().contains(QStringLiteral("settings.ini")));
     QCOMPARE(comforts(h).volume(), 100);
     // Played and closed: the file is as it was.
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     comforts(h).actionVolume(50)->trigger();
     h.f->resize(900, 700);
     h.f.reset();
@@ -759,7 +824,7 @@ void TestComforts::confirmationBoxKeys() {
     // The plan box on the map answers Y and Return with YES, N and Esc with NO.
     Harness h;
     h.start();
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     QVERIFY(h.storyUntil([&] { return h.st().gMODE == 2; }));
     for (int day = 0; day < 5; ++day) key(h, Qt::Key_1);
     QVERIFY(shown(h.f->picKAKUNIN));

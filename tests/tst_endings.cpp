@@ -5,6 +5,7 @@
 #include "ending/Ending.h"
 #include "persistence/Progress.h"
 #include "platform/Widgets.h"
+#include "title/OpeningMenu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -162,7 +163,7 @@ void TestEndings::endingPlaysToTheTitle() {
     QVERIFY(!h.f->menuEnabled(h.f->menuTITLE));
     QCOMPARE(seenEntries(h), slideEntries);
     // The title works as ever: a new game starts.
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     QVERIFY(!shown(h.f->picOP));
     QCOMPARE(s.gSTEP, qint16(3));
 }
@@ -257,7 +258,7 @@ void TestEndings::newGameAfterAnEndingKeepsItsMenus() {
             .arg(h.f->menuEnabled(h.f->menuTITLE));
     };
     // A new game: the story layout enables 読み込み, the start タイトルに戻る.
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     for (int i = 0; i < 10; ++i) {
         h.clock.advance(12000);
         QCOMPARE(menus(), QStringLiteral("保存 0, 読み込み 1, タイトルに戻る 1"));

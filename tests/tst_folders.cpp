@@ -5,6 +5,7 @@
 #include "launch/GameFolders.h"
 #include "persistence/Progress.h"
 #include "persistence/Saves.h"
+#include "title/SlotCommands.h"
 #include "persistence/SlotRecord.h"
 #include "platform/Widgets.h"
 

@@ -9,7 +9,7 @@
 #include "scenario/ScriptRunner.h"
 #include "scenario/TitleCard.h"
 #include "shell/Loaders.h"
-#include "shell/Routing.h"
+#include "scenario/StoryScreen.h"
 #include "title/OpeningMenu.h"
 
 #include <QAction>
@@ -72,7 +72,7 @@ void TestFoundation::startupState() {
     QCOMPARE(h.f->scene->size(), QSize(800, 600));
     // The title menu covers the story window, whose frame is already loaded.
     QVERIFY(shown(h.f->picOP) && shown(h.f->winOPEN));
-    QCOMPARE(h.widgetAt(400, 480), static_cast<QWidget*>(h.f->comSTART));
+    QCOMPARE(h.widgetAt(400, 480), static_cast<QWidget*>(TitleOf(*h.f).comSTART));
     QVERIFY(h.f->lblMAIN[0]->caption().isEmpty());
     QVERIFY(h.f->imgMSSG[0]->pictureSource().endsWith(QStringLiteral("data/8006.asf")));
     QVERIFY(!h.f->imgMSSG[0]->picture().isNull());
@@ -88,13 +88,13 @@ void TestFoundation::titleEntriesHighlight() {
     Harness h;
     h.start();
     const QColor pink(255, 192, 192);
-    QTest::mouseMove(h.f->comSTART);
-    QCOMPARE(h.f->comSTART->foreColor(), pink);
-    QTest::mouseMove(h.f->comOMAKE);
-    QCOMPARE(h.f->comOMAKE->foreColor(), pink);
-    QCOMPARE(h.f->comSTART->foreColor(), QColor(Qt::white));
+    QTest::mouseMove(TitleOf(*h.f).comSTART);
+    QCOMPARE(TitleOf(*h.f).comSTART->foreColor(), pink);
+    QTest::mouseMove(TitleOf(*h.f).comOMAKE);
+    QCOMPARE(TitleOf(*h.f).comOMAKE->foreColor(), pink);
+    QCOMPARE(TitleOf(*h.f).comSTART->foreColor(), QColor(Qt::white));
     imgTTLcover_MouseMove(*h.f);
-    for (GameLabel* l : {h.f->comLOAD, h.f->comLOAD2, h.f->comLOAD3, h.f->comSTART, h.f->comOMAKE, h.f->comSYOKIKA})
+    for (GameLabel* l : {TitleOf(*h.f).comLOAD, TitleOf(*h.f).comLOAD2, TitleOf(*h.f).comLOAD3, TitleOf(*h.f).comSTART, TitleOf(*h.f).comOMAKE, TitleOf(*h.f).comSYOKIKA})
         QCOMPARE(l->foreColor(), QColor(Qt::white));
 }
 
@@ -141,7 +141,7 @@ void TestFoundation::slotCaptions() {
     h.start();
     QCOMPARE(h.f->menuSAV[1]->data().toString(), menuCaption);
     QCOMPARE(h.f->menuLOADn[1]->data().toString(), menuCaption);
-    if (!titleCaption.isEmpty()) QCOMPARE(h.f->comLOAD->caption(), titleCaption);
+    if (!titleCaption.isEmpty()) QCOMPARE(TitleOf(*h.f).comLOAD->caption(), titleCaption);
     // Building the captions leaves the game's own case and episode alone.
     QCOMPARE(h.st().gCASE, 0);
     QCOMPARE(h.st().gEPISODE, 0);
@@ -327,7 +327,7 @@ void TestFoundation::returnToTitle() {
 void TestFoundation::openingPlaysToTheMap() {
     Harness h;
     h.start();
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     QVERIFY(!shown(h.f->picOP));
     QVERIFY(h.f->menuEnabled(h.f->menuTITLE));
     QCOMPARE(h.st().gSTEP, qint16(3));

@@ -6,7 +6,8 @@
 #include "ending/GalleryEntries.h"
 #include "persistence/Progress.h"
 #include "platform/Widgets.h"
-#include "shell/DevControls.h"
+#include "title/OpeningMenu.h"
+#include "window/DevControls.h"
 
 #include <QAction>
 #include <QDir>
@@ -107,7 +108,7 @@ void TestGallery::sequences() {
     Harness h;
     for (int n : seen) writeFile(flagFile(h, n), "1\r\n");
     h.start();
-    h.click(h.f->comOMAKE);
+    h.click(TitleOf(*h.f).comOMAKE);
     QVERIFY(shown(h.f->picOMAKE));
     QCOMPARE(pictureId(h), QStringLiteral("8001"));
     const QString t2 = h.f->text("gallery.howTo");

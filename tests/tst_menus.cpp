@@ -2,7 +2,7 @@
 // title, closing the window and the settings file; the developer buttons.
 #include "Harness.h"
 
-#include "cases/CaseBook.h"
+#include "content/CaseBook.h"
 
 #include "deduction/Deduction.h"
 #include "deduction/Riddle.h"
@@ -11,6 +11,7 @@
 #include "investigation/Map.h"
 #include "investigation/WeekRun.h"
 #include "persistence/Saves.h"
+#include "title/SlotCommands.h"
 #include "platform/Widgets.h"
 #include "shell/Loaders.h"
 #include "title/MenuBar.h"
@@ -90,13 +91,13 @@ const std::vector<Moment>& moments() {
          [](Harness& h) { EnterDeductionScreen(*h.f); }, On, On, Same},
         {"riddle panel entered", onDeductionScreen, [](Harness& h) { EnterRiddle(*h.f); }, Off, Off, Same},
         // A new game begins with the story layout.
-        {"comSTART", nullptr, [](Harness& h) { h.click(h.f->comSTART); }, Off, On, On},
+        {"comSTART", nullptr, [](Harness& h) { h.click(TitleOf(*h.f).comSTART); }, Off, On, On},
         {"comLOAD", [](Harness& h) { h.writeSlot(1, kEpilogueRecord); },
-         [](Harness& h) { h.click(h.f->comLOAD); }, Same, Same, On},
+         [](Harness& h) { h.click(TitleOf(*h.f).comLOAD); }, Same, Same, On},
         {"comLOAD2", [](Harness& h) { h.writeSlot(2, kEpilogueRecord); },
-         [](Harness& h) { h.click(h.f->comLOAD2); }, Same, Same, On},
+         [](Harness& h) { h.click(TitleOf(*h.f).comLOAD2); }, Same, Same, On},
         {"comLOAD3", [](Harness& h) { h.writeSlot(3, kEpilogueRecord); },
-         [](Harness& h) { h.click(h.f->comLOAD3); }, Same, Same, On},
+         [](Harness& h) { h.click(TitleOf(*h.f).comLOAD3); }, Same, Same, On},
         {"load from the menu",
          [](Harness& h) {
              h.writeSlot(2, kEpilogueRecord);
@@ -107,7 +108,7 @@ const std::vector<Moment>& moments() {
              h.f->menuLOADn[2]->trigger();
          },
          Same, Same, On},
-        {"gallery opened", nullptr, [](Harness& h) { h.click(h.f->comOMAKE); }, Off, Off, Off},
+        {"gallery opened", nullptr, [](Harness& h) { h.click(TitleOf(*h.f).comOMAKE); }, Off, Off, Off},
         {"gallery closed", [](Harness& h) { OpenGallery(*h.f); }, [](Harness& h) { h.clickAt(400, 300, Qt::RightButton); }, Off, On, Off},
         {"return to title from the menu", confirmWeek,
          [](Harness& h) {
@@ -379,7 +380,7 @@ void TestMenus::cardLockAfterLoadOrReturn() {
     h.writeSlot(1, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,13,0,0,3,0\r\n");
     h.start();
     GameState& s = h.st();
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     bool cardUp = false;
     for (int i = 0; i < 400 && !cardUp; ++i) {
         h.clickStory();
@@ -396,7 +397,7 @@ void TestMenus::cardLockAfterLoadOrReturn() {
         h.clock.advance(1600);  // past the moment the card's timer would have ticked
     }
     if (!thenLoad) {
-        h.click(h.f->comSTART);
+        h.click(TitleOf(*h.f).comSTART);
         QVERIFY(s.gSTEP > 0);   // the first click starts the opening at once
         QVERIFY(h.storyUntil([&s] { return s.gMODE == 2; }));
         QCOMPARE(s.gCASE, 0);

@@ -5,6 +5,7 @@
 
 #include "persistence/Progress.h"
 #include "platform/Widgets.h"
+#include "title/OpeningMenu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -133,7 +134,7 @@ void TestPlaythrough::route() {
     Harness h;
     h.start();
     GameState& s = h.st();
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     QStringList cards;
     int episode = 0;
 

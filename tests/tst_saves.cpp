@@ -2,10 +2,11 @@
 // screen, slot files that cannot be read or written, and the data reset.
 #include "Harness.h"
 
-#include "cases/CaseBook.h"
+#include "content/CaseBook.h"
 
 #include "persistence/Progress.h"
 #include "persistence/Saves.h"
+#include "title/SlotCommands.h"
 #include "platform/Widgets.h"
 #include "title/MenuBar.h"
 #include "title/OpeningMenu.h"
@@ -166,7 +167,7 @@ void TestSaves::saveWritesTheRecordByteForByte() {
     // The captions come from the file just written: week 13 is year 1, April, week 2.
     QVERIFY2(h.f->menuSAV[2]->text().contains(QStringLiteral("1年目4月2")), qPrintable(h.f->menuSAV[2]->text()));
     QCOMPARE(h.f->menuLOADn[2]->text(), h.f->menuSAV[2]->text());
-    QVERIFY(h.f->comLOAD2->caption().startsWith(h.f->text("slot.titlePrefix2")));
+    QVERIFY(TitleOf(*h.f).comLOAD2->caption().startsWith(h.f->text("slot.titlePrefix2")));
     QCOMPARE(h.f->menuSAV[1]->text(), h.f->text("slot.emptyMenu"));
 }
 
@@ -258,7 +259,7 @@ void TestSaves::loadIntoTheDeductionScreen() {
     for (int k = 1; k <= 5; ++k) h.f->ani[k]->show();
     h.f->Click_Suiri->setEnabled(true);
     const qint16 acknowledged = h.st().gRESULTSHOWN;
-    h.click(h.f->comLOAD);
+    h.click(TitleOf(*h.f).comLOAD);
     const GameState& s = h.st();
     QCOMPARE(s.gMODE, qint16(3));
     QCOMPARE(s.gCASE, 2);
@@ -306,7 +307,7 @@ void TestSaves::emptySlotFromTheMenuDoesNothing() {
 void TestSaves::emptySlotFromTheTitleStartsANewGame() {
     Harness h;
     h.start();
-    h.click(h.f->comLOAD2);
+    h.click(TitleOf(*h.f).comLOAD2);
     const GameState& s = h.st();
     QCOMPARE(s.gCASE, 0);
     QCOMPARE(s.gWEEKNO, 12);
@@ -323,11 +324,11 @@ void TestSaves::missingSlotFile() {
     QVERIFY(QFile::remove(h.slotPath(2)));
     h.start();
     QCOMPARE(h.f->menuLOADn[2]->text(), h.f->text("slot.emptyMenu"));
-    QVERIFY(h.f->comLOAD2->caption().endsWith(h.f->text("slot.emptyTitle")));
+    QVERIFY(TitleOf(*h.f).comLOAD2->caption().endsWith(h.f->text("slot.emptyTitle")));
     h.dialogs.answers = {true};
     h.f->menuLOADn[2]->trigger();
     QVERIFY(h.dialogs.asked.isEmpty());
-    h.click(h.f->comLOAD2);
+    h.click(TitleOf(*h.f).comLOAD2);
     QCOMPARE(h.st().gCASE, 0);
     QVERIFY(h.dialogs.informed.isEmpty());
 
@@ -378,7 +379,7 @@ void TestSaves::malformedSlot() {
     h.start();
     QCOMPARE(h.f->menuSAV[2]->text(), h.f->text("slot.unreadableMenu"));
     QCOMPARE(h.f->menuLOADn[2]->text(), h.f->text("slot.unreadableMenu"));
-    QCOMPARE(h.f->comLOAD2->caption(), QStringLiteral("セーブデータ２\r\n") + h.f->text("slot.unreadableTitle"));
+    QCOMPARE(TitleOf(*h.f).comLOAD2->caption(), QStringLiteral("セーブデータ２\r\n") + h.f->text("slot.unreadableTitle"));
     QVERIFY(h.f->menuSAV[1]->text().contains(QStringLiteral("1年目4月2")));
     QCOMPARE(h.f->menuSAV[3]->text(), h.f->text("slot.emptyMenu"));
 
@@ -386,7 +387,7 @@ void TestSaves::malformedSlot() {
     h.st().gHINTFLAG[7] = 1;
     const QString before = snapshot(h);
     h.dialogs.answers = {true, true};
-    h.click(h.f->comLOAD2);
+    h.click(TitleOf(*h.f).comLOAD2);
     QCOMPARE(h.dialogs.informed.size(), 1);
     QCOMPARE(snapshot(h), before);
     QVERIFY(shown(h.f->picOP));
@@ -461,7 +462,7 @@ void TestSaves::oddRecordsLoadWithoutHarm() {
     h.writeSlot(1, line);
     h.writeSlot(2, line);
     h.start();
-    h.click(h.f->comLOAD);
+    h.click(TitleOf(*h.f).comLOAD);
     auto playAround = [&h] {
         for (const QPoint p : {QPoint(400, 510), QPoint(100, 250), QPoint(700, 45), QPoint(700, 190), QPoint(700, 255),
                                QPoint(450, 150), QPoint(160, 360), QPoint(700, 420), QPoint(150, 400)}) {
@@ -557,7 +558,7 @@ void TestSaves::reset() {
     h.st().gCASE = 4;
 
     h.dialogs.answers = {yes};
-    h.click(h.f->comSYOKIKA);
+    h.click(TitleOf(*h.f).comSYOKIKA);
     QCOMPARE(h.dialogs.asked, QStringList{h.f->text("prompt.reset")});
     QVERIFY(h.dialogs.informed.isEmpty());
     QCOMPARE(readAll(h.slotPath(1)), yes ? kEmptyRecord : kMidCaseMap);
@@ -573,8 +574,8 @@ void TestSaves::reset() {
     QCOMPARE(h.st().gCASE, 4);
     QVERIFY(shown(h.f->picOP));
     QCOMPARE(h.f->menuLOADn[1]->text(), yes ? h.f->text("slot.emptyMenu") : h.f->menuLOADn[3]->text());
-    QCOMPARE(h.f->comLOAD->caption(), yes ? QStringLiteral("セーブデータ１\r\n") + h.f->text("slot.emptyTitle")
-                                          : h.f->comLOAD->caption());
+    QCOMPARE(TitleOf(*h.f).comLOAD->caption(), yes ? QStringLiteral("セーブデータ１\r\n") + h.f->text("slot.emptyTitle")
+                                          : TitleOf(*h.f).comLOAD->caption());
 }
 
 // A reset that cannot empty one slot still empties the rest and says so once.
@@ -600,7 +601,7 @@ void TestSaves::playthroughWithASaveInTheMiddle() {
     Harness h;
     h.start();
     const GameState& s = h.st();
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     QVERIFY(h.storyUntil([&s] { return s.gMODE == 2; }));
     playWeek(h, {2, 2, 2, 2, 2});
     QCOMPARE(s.gMODE, qint16(3));
@@ -616,7 +617,7 @@ void TestSaves::playthroughWithASaveInTheMiddle() {
     // Back to the title and into a new game as far as its map.
     h.dialogs.answers = {true};
     h.f->menuTITLE->trigger();
-    h.click(h.f->comSTART);
+    h.click(TitleOf(*h.f).comSTART);
     QVERIFY(h.storyUntil([&s] { return s.gMODE == 2; }));
     QCOMPARE(s.gHINTCOUNT, quint8(0));
 
@@ -679,7 +680,7 @@ void TestSaves::writeOnAFullDisk() {
             h.f->close();
         } else {
             h.dialogs.answers = {true};
-            h.click(h.f->comSYOKIKA);
+            h.click(TitleOf(*h.f).comSYOKIKA);
         }
         return h.dialogs.informed.size() == 1;
     });

@@ -6,9 +6,10 @@
 #include "SourceContent.h"
 
 #include "platform/Widgets.h"
+#include "content/StoryLibrary.h"
 #include "scenario/RouteWalk.h"
-#include "scenario/ScriptMap.h"
-#include "scenario/StoryLibrary.h"
+#include "content/ScriptMap.h"
+#include "content/StoryLibrary.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,8 @@
 #include "launch/StartPicture.h"
 #include "platform/FirstFrame.h"
 #include "platform/Widgets.h"
-#include "shell/Startup.h"
+#include "window/GameWindow.h"
+#include "window/Startup.h"
 #include "title/OpeningMenu.h"
 
 #include <QFile>
@@ -162,10 +163,10 @@ void TestStart::coveredStartBecomesTheLiveTitle() {
 
     Harness h;
     HoldFontWork();
-    h.f = std::make_unique<FrmMain>(*h.services, GameContent());
+    h.f = std::make_unique<GameWindow>(*h.services, GameContent());
     QVERIFY(FontWorkHeld());
     // Chosen faces wait: the label asks for its face by name only.
-    QCOMPARE(h.f->lblTTL01->font().families(), QStringList{QStringLiteral("VoskLchrFont15x")});
+    QCOMPARE(TitleOf(*h.f).lblTTL01->font().families(), QStringList{QStringLiteral("VoskLchrFont15x")});
     QVERIFY(h.f->comforts->mayOpenAt(live.windowSize()));
     auto* cover = new StartCover(*h.f, live);
     h.f->show();
@@ -182,7 +183,7 @@ void TestStart::coveredStartBecomesTheLiveTitle() {
     QCOMPARE(h.f->size(), plain.f->size());
     // The scene kept its size throughout: its scaling view was never made.
     QVERIFY(!h.f->comforts->view());
-    for (auto [mine, theirs] : {std::pair{h.f->lblTTL01, plain.f->lblTTL01}, {h.f->comSTART, plain.f->comSTART},
+    for (auto [mine, theirs] : {std::pair{TitleOf(*h.f).lblTTL01, TitleOf(*plain.f).lblTTL01}, {TitleOf(*h.f).comSTART, TitleOf(*plain.f).comSTART},
                                 {h.f->lblMAIN[0], plain.f->lblMAIN[0]}, {h.f->lblDAIMEI, plain.f->lblDAIMEI}})
         QCOMPARE(mine->font(), theirs->font());
     const StartPicture after = DrawStartPicture(*h.f);
@@ -225,7 +226,7 @@ void TestStart::keeperTakesOnlyTheUntouchedTitle() {
         h.start();
         QVERIFY(QTest::qWaitForWindowExposed(h.f.get()));
         KeepStartPicture(*h.f, path, Key('k'), 50);
-        QTest::mouseMove(h.f->comSTART);
+        QTest::mouseMove(TitleOf(*h.f).comSTART);
         QTest::qWait(150);
         QVERIFY(!QFile::exists(path));
     }
@@ -271,11 +272,11 @@ void TestStart::nextStartPictureDrawnAtClose() {
                   h.services->userSettings};
     const StartPicture kept = ReadStartPicture(path, StartPictureKey(next, StartTitlePictureFile(next)));
     QVERIFY(!kept.isNull());
-    FrmMain live(next, GameContent());
+    GameWindow live(next, GameContent());
     Form_Load(live);
     live.show();
     QVERIFY(QTest::qWaitForWindowExposed(&live));
-    QVERIFY(live.comLOAD2->caption() != h.f->comLOAD2->caption());
+    QVERIFY(TitleOf(live).comLOAD2->caption() != TitleOf(*h.f).comLOAD2->caption());
     QVERIFY(SamePixels(DrawStartPicture(live).image, kept.image));
 }
 

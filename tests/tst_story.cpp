@@ -6,7 +6,7 @@
 #include "SourceContent.h"
 
 #include "check/StoryRules.h"
-#include "scenario/StoryLibrary.h"
+#include "content/StoryLibrary.h"
 
 #include <QTest>
 

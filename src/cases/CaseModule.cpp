@@ -3,9 +3,9 @@
 // without a module (6, 11 and above) make every procedure do nothing.
 #include "CaseModule.h"
 
-#include "RiddleBlanks.h"
+#include "content/RiddleBlanks.h"
 #include "platform/Widgets.h"
-#include "shell/Content.h"
+#include "content/Content.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
 
@@ -183,13 +183,13 @@ void CloseCase(FrmMain& f) {
     ShowWindowLayout(f);
     f.picRIDDLE->hide();
 
-    const bool royal = s.gCASE >= 7 && s.gCASE <= 9;
+    const bool royal = s.gCASE >= CaseIndex::FirstRoyal && s.gCASE <= CaseIndex::LastRoyal;
     if (!right && royal) {
-        s.gCASE = 13;
-        s.gMODE = 1;
+        s.gCASE = CaseIndex::WrongEnding;
+        s.gMODE = Mode::Story;
         s.gSTEP = 1;
         return;
     }
-    s.gMODE = right ? 5 : 6;
+    s.gMODE = right ? Mode::EpilogueRight : Mode::EpilogueWrong;
     s.gSTEP = 101;
 }

@@ -2,9 +2,9 @@
 
 #include "CaseRules.h"
 #include "StoryRules.h"
-#include "scenario/StoryLibrary.h"
-#include "shell/ContentFiles.h"
-#include "shell/Json.h"
+#include "content/StoryLibrary.h"
+#include "content/ContentFiles.h"
+#include "content/Json.h"
 
 #include <QDir>
 #include <QFile>

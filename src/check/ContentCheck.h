@@ -7,7 +7,7 @@
 // A rule is one row of ContentRules(): a name, what it looks at, and a
 // function that reads the CheckedContent and adds problems to a
 // ContentReport. A new check is a new row.
-#include "shell/Content.h"
+#include "content/Content.h"
 
 #include <QHash>
 #include <QList>

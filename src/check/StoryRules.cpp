@@ -3,10 +3,10 @@
 #include "ContentCheck.h"
 #include "ending/GalleryEntries.h"
 #include "scenario/RouteWalk.h"
-#include "scenario/ScriptMap.h"
-#include "scenario/StoryLibrary.h"
-#include "shell/ContentFiles.h"
-#include "shell/Json.h"
+#include "content/ScriptMap.h"
+#include "content/StoryLibrary.h"
+#include "content/ContentFiles.h"
+#include "content/Json.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,21 +3,12 @@
 #include "Backlog.h"
 #include "GameView.h"
 #include "SceneHost.h"
-#include "deduction/Riddle.h"
-#include "ending/Ending.h"
-#include "ending/Gallery.h"
-#include "investigation/Map.h"
-#include "investigation/WeekRun.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FirstFrame.h"
 #include "platform/SoundDevice.h"
 #include "platform/Widgets.h"
-#include "scenario/ScriptRunner.h"
-#include "scenario/StoryLibrary.h"
 #include "shell/FrmMain.h"
-#include "shell/Routing.h"
-#include "title/OpeningMenu.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -40,14 +31,6 @@ constexpr qreal kPageStep = 400;
 const QString kVolumeKey = QStringLiteral("audio/volume");
 const QString kSizeKey = QStringLiteral("window/size");
 const QString kFullScreenKey = QStringLiteral("window/fullScreen");
-
-bool storyMode(int mode) { return mode == 1 || mode == 5 || mode == 6; }
-
-// Corner of a message frame where the marker sits, in scene pixels.
-QPointF frameCorner(const FrmMain& f, const QWidget* frame) {
-    const QPoint corner = frame->mapTo(f.scene, QPoint(frame->width(), frame->height()));
-    return QPointF(corner.x() - 30, corner.y() - 22);
-}
 
 } // namespace
 
@@ -128,15 +111,6 @@ Comforts::~Comforts() {
 }
 
 void Comforts::createMenuItems() {
-    // Mnemonics on the bar; the slot items keep the captions the slots give them.
-    f_.menuSV->setText(f_.text("menu.quitKey"));
-    f_.menuSV->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    f_.menuCOFIG->setTitle(f_.text("menu.settingsKey"));
-    f_.menuSAVE->setTitle(f_.text("menu.saveKey"));
-    f_.menuLOAD->setTitle(f_.text("menu.loadKey"));
-    f_.menuTITLE->setText(f_.text("menu.returnToTitleKey"));
-    f_.menuBGM->setText(f_.text("menu.musicKey"));
-
     QMenu* volume = new QMenu(f_.text("menu.volume"), f_.menuCOFIG);
     auto* group = new QActionGroup(volume);
     for (int p = 0; p <= 100; p += 10) {
@@ -289,61 +263,32 @@ bool Comforts::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     }
     if (modifiers & Qt::ControlModifier) return false;
 
-    QWidget* top = topPanel();
-    const bool onMap = top == f_.picTYOUSA;
-    const bool planBox = onMap && shown(f_.picKAKUNIN);
-    const bool onTitle = top == f_.picOP;
+    Screen* screen = f_.router.current();
+    if (screen && screen->key(key)) {
+        refreshMarker();
+        return true;
+    }
     switch (key) {
     case Qt::Key_PageUp:
         openBacklog();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Y:
-        if (planBox) {
-            comKAKUNINYES_Click(f_);
-            refreshMarker();
-            return true;
-        }
-        if (key == Qt::Key_Y) return false;
-        if (onTitle) {
-            activateTitleEntry();
-            return true;
-        }
-        advance();
-        return true;
     case Qt::Key_Space:
     case Qt::Key_Right:
     case Qt::Key_PageDown:
-        if (onTitle && key == Qt::Key_Space) activateTitleEntry();
-        else advance();
-        return true;
-    case Qt::Key_N:
-        if (!planBox) return false;
-        comKAKUNINNO_Click(f_);
+        advance();
         return true;
     case Qt::Key_Escape:
         escape();
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (!onTitle) return false;
-        chooseTitleEntry(key == Qt::Key_Up ? -1 : 1);
         return true;
     default:
         break;
     }
     if (key >= Qt::Key_1 && key <= Qt::Key_6) {
-        const int n = key - Qt::Key_1;
         setSkip(false);
         setAuto(false);
-        if (top == f_.picRIDDLE && n < 4 && shown(f_.lblANS[static_cast<size_t>(n)])) {
-            lblANS_Click(f_, n);
-        } else if (onMap) {
-            imgSPOT_Click(f_, n);
-        } else {
-            return false;
-        }
+        if (!screen || !screen->choose(key - Qt::Key_0)) return false;
         refreshMarker();
         return true;
     }
@@ -366,89 +311,26 @@ bool Comforts::wheelTurned(int angle) {
     return true;
 }
 
-// The panels stack in this order, topmost first.
-QWidget* Comforts::topPanel() const {
-    for (QWidget* p : {static_cast<QWidget*>(f_.picOMAKE), static_cast<QWidget*>(f_.picOP),
-                       static_cast<QWidget*>(f_.picTITLE), static_cast<QWidget*>(f_.picSUIRI),
-                       static_cast<QWidget*>(f_.picEND), static_cast<QWidget*>(f_.picRIDDLE),
-                       static_cast<QWidget*>(f_.winOPEN), static_cast<QWidget*>(f_.picTYOUSA)})
-        if (shown(p)) return p;
-    return nullptr;
-}
-
 void Comforts::advance() {
     if (backlogOpen()) return;
     setSkip(false);
     setAuto(false);
-    QWidget* top = topPanel();
-    if (top == f_.picOMAKE) GalleryClick(f_);
-    else if (top == f_.picTITLE || top == f_.winOPEN) ScriptDispatcher(f_);
-    else if (top == f_.picSUIRI) DeductionClick(f_);
-    else if (top == f_.picEND) picEND_Click(f_);
+    if (Screen* screen = f_.router.current()) screen->advance();
     refreshMarker();
 }
 
-// What a right click does: hides the message window (the handler decides
-// whether it may), or leaves the gallery.
 void Comforts::escape() {
     setSkip(false);
     setAuto(false);
-    QWidget* top = topPanel();
-    if (top == f_.winOPEN || top == f_.picSUIRI) HideMessageWindow(f_);
-    else if (top == f_.picOMAKE) GalleryMouseDown(f_, 2);
-    else if (top == f_.picTYOUSA && shown(f_.picKAKUNIN)) comKAKUNINNO_Click(f_);
-    refreshMarker();
-}
-
-// The title entries from top to bottom; Up and Down move the highlight the
-// pointer would give, Return or Space choose it.
-void Comforts::chooseTitleEntry(int step) {
-    const std::array<GameLabel*, 6> entries{f_.comLOAD, f_.comLOAD2, f_.comLOAD3, f_.comSTART, f_.comOMAKE, f_.comSYOKIKA};
-    const int n = int(entries.size());
-    titleChoice_ = titleChoice_ < 0 ? (step > 0 ? 0 : n - 1) : (titleChoice_ + step + n) % n;
-    HighlightTitleEntry(f_, entries[static_cast<size_t>(titleChoice_)]);
-}
-
-void Comforts::activateTitleEntry() {
-    const int choice = titleChoice_;
-    titleChoice_ = -1;
-    switch (choice) {
-    case 0: comLOAD_Click(f_); break;
-    case 1: comLOAD2_Click(f_); break;
-    case 2: comLOAD3_Click(f_); break;
-    case 3: comSTART_Click(f_); break;
-    case 4: OpenGallery(f_); break;
-    case 5: comSYOKIKA_Click(f_); break;
-    default: titleChoice_ = choice; return;
-    }
+    if (Screen* screen = f_.router.current()) screen->escape();
     refreshMarker();
 }
 
 // ---- Click-wait marker ----------------------------------------------------
 
-// True when a story click would run a step (or start the ending slides).
-bool Comforts::storyWouldGoOn() const {
-    const GameState& s = f_.st;
-    if (s.gCLICKLOCK == 2) return false;
-    if (s.gCASE >= 11 && s.gCASE <= 13 && s.gMODE == 2) return true;
-    const Script* script = SelectScript(f_);
-    return script && script->step(s.gSTEP);
-}
-
 std::optional<QPointF> Comforts::waitPlace() const {
-    const GameState& s = f_.st;
-    QWidget* top = topPanel();
-    if (top == f_.winOPEN) {
-        if (storyWouldGoOn() && shown(f_.imgMSSG[0]) && shown(f_.lblMAIN[0])) return frameCorner(f_, f_.imgMSSG[0]);
-    } else if (top == f_.picTITLE) {
-        if (storyWouldGoOn()) return QPointF(770, 570);
-    } else if (top == f_.picSUIRI) {
-        const bool week = f_.Click_Suiri->isEnabled() && s.gRESULTSHOWN == 0;
-        if ((s.gTALKING == 1 || week) && shown(f_.imgMSSG[1])) return frameCorner(f_, f_.imgMSSG[1]);
-    } else if (top == f_.picEND) {
-        if (s.gENDSTEP == 8) return QPointF(770, 570);
-    }
-    return std::nullopt;
+    const Screen* screen = f_.router.current();
+    return screen ? screen->waitPlace() : std::nullopt;
 }
 
 bool Comforts::markerVisible() const { return !marker_->isHidden(); }
@@ -502,10 +384,6 @@ bool Comforts::backlogOpen() const { return !backlog_->isHidden(); }
 
 // ---- Skip and auto --------------------------------------------------------
 
-bool Comforts::skippable() const {
-    return topPanel() == f_.winOPEN && storyMode(f_.st.gMODE) && storyWouldGoOn() && SelectScript(f_);
-}
-
 void Comforts::setSkip(bool on) {
     if (!on) heldSkip_ = false;
     if (skip_ == on) return;
@@ -534,24 +412,23 @@ int Comforts::autoDelayMs(const QString& line) { return qMin(1200 + 80 * int(lin
 
 void Comforts::driveTick() {
     if (backlogOpen() || QApplication::activeModalWidget()) return;
-    GameState& s = f_.st;
+    const GameState& s = f_.st;
+    Screen* screen = f_.router.current();
     if (skip_) {
-        if (!skippable()) {
+        const std::optional<Screen::StoryStep> next = screen ? screen->skipStep() : std::nullopt;
+        if (!next) {
             setSkip(false);
             return;
         }
         // Lines seen before go by; the first one never seen is shown and skipping stops there.
-        const bool seen = read_.contains(SelectScript(f_)->name, s.gSTEP);
-        ScriptDispatcher(f_);
+        const bool seen = read_.contains(next->script, next->step);
+        screen->advance();
         if (!seen) setSkip(false);
         refreshMarker();
         return;
     }
-    // Auto: story lines and the deduction screen's talk, after a pause that grows with the line.
-    GameLabel* line = nullptr;
-    QWidget* top = topPanel();
-    if (top == f_.winOPEN && storyMode(s.gMODE) && storyWouldGoOn() && shown(f_.imgMSSG[0])) line = f_.lblMAIN[0];
-    else if (top == f_.picSUIRI && s.gTALKING == 1) line = f_.lblMAIN[1];
+    // Auto: the screen's line goes on after a pause that grows with its length.
+    const GameLabel* line = screen ? screen->autoLine() : nullptr;
     if (!line) {
         autoLine_.clear();
         return;
@@ -564,8 +441,7 @@ void Comforts::driveTick() {
     autoWaited_ += kAutoMs;
     if (autoWaited_ < autoDelayMs(line->caption())) return;
     autoLine_.clear();
-    if (line == f_.lblMAIN[0]) ScriptDispatcher(f_);
-    else DeductionClick(f_);
+    screen->advance();
     refreshMarker();
 }
 

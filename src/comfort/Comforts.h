@@ -1,9 +1,9 @@
 #pragma once
 // Comforts of a modern adventure on top of the game: keys and the wheel, the
 // click-wait marker, the backlog, skip and auto, scaling and full screen, and
-// the volume. Every game action goes through the handler a click reaches, so
-// locks and modes apply exactly as for clicks; with none of these inputs used
-// the game plays as it always did.
+// the volume. Keys and the wheel go to the screen on top (shell/Screen.h), whose
+// answers run the handlers a click reaches, so locks and modes apply exactly as
+// for clicks; with none of these inputs used the game plays as it always did.
 #include "ReadSteps.h"
 #include "UserSettings.h"
 
@@ -45,7 +45,7 @@ public:
     // angle in eighths of a degree as Qt reports it: positive is wheel up.
     bool wheelTurned(int angle);
 
-    // What a left click on the current screen's advance target does.
+    // What a left click on the current screen does, ending skip and auto.
     void advance();
 
     // The click-wait marker: where it stands while the game waits for a
@@ -91,12 +91,7 @@ private:
     void createMenuItems();
     void restoreWindow();
     bool ours(QObject* o) const;
-    QWidget* topPanel() const;
-    bool storyWouldGoOn() const;
-    bool skippable() const;
     void escape();
-    void chooseTitleEntry(int step);
-    void activateTitleEntry();
     void driveTick();
     void updateDrive();
     void lineShown(const QString& line);
@@ -118,7 +113,6 @@ private:
     QString autoLine_;
     int autoWaited_ = 0;
     int volume_ = 100;
-    int titleChoice_ = -1;
     std::array<QAction*, 11> volumeItems_{};
     QAction* fullScreenItem_ = nullptr;
     QAction* backlogItem_ = nullptr;

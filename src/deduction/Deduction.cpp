@@ -1,10 +1,9 @@
 #include "Deduction.h"
 
+#include "NotebookPage.h"
+#include "Riddle.h"
 #include "audio/Music.h"
 #include "cases/CaseModule.h"
-#include "deduction/NotebookPage.h"
-#include "deduction/Riddle.h"
-#include "investigation/Map.h"
 #include "platform/Widgets.h"
 #include "platform/Pictures.h"
 #include "shell/FrmMain.h"
@@ -93,7 +92,7 @@ void EnterDeductionScreen(FrmMain& f) {
 void comNEXT_Click(FrmMain& f) {
     f.picSUIRI->hide();
     f.st.gMODE -= 1;
-    EnterInvestigationMap(f);
+    f.ways.toMap();
     SelectTrack(f, 4);
 }
 
@@ -142,3 +141,129 @@ void LoadDeductionPictures(FrmMain& f) {
     s.gPICNAME = QStringLiteral("1001");
     LoadDeductionLeftPortrait(f);
 }
+
+void AcknowledgeWeek(FrmMain& f) {
+    GameState& s = f.st;
+    if (s.gRESULTSHOWN != 0) return;
+    for (int k = 1; k <= 5; ++k) f.ani[k]->hide();
+    SelectTrack(f, 7);
+    s.gRESULTSHOWN += 1;
+    f.Click_Suiri->setEnabled(false);
+    for (GameImage* command : {f.comTALK, f.comABOUT, f.comNEXT, f.comHINT, f.comSUIRI}) command->show();
+    const int n = s.gHINTCOUNT - s.gHINTCOUNTPREV;
+    if (n == 0) f.lblMAIN[1]->setCaption(f.text("week.nothingNew"));
+    else f.lblMAIN[1]->setCaption(f.text("week.result").arg(n) + f.text("week.resultEnding"));
+}
+
+void RestoreDeductionScreen(FrmMain& f) {
+    GameState& s = f.st;
+    for (int k = 1; k <= 5; ++k) f.ani[k]->hide();
+    s.gBGMNO = 7;
+    StopMusic(f);
+    s.gRESULTSHOWN = static_cast<qint16>(s.gRESULTSHOWN + 1);
+    StartMusic(f);
+    f.Click_Suiri->setEnabled(false);
+    for (QWidget* w : {f.comTALK, f.comABOUT, f.comNEXT, f.comHINT, f.comSUIRI}) w->show();
+    f.lblMAIN[1]->setCaption(f.text("save.restoredLine"));
+    LoadDeductionPictures(f);
+}
+
+void DeductionClick(FrmMain& f) {
+    if (f.st.gTALKING == 1) {
+        TalkStep(f);
+    } else if (f.Click_Suiri->isEnabled()) {
+        Click_Suiri_Click(f);
+    }
+}
+
+void Click_Suiri_Click(FrmMain& f) {
+    if (f.st.gTALKING == 1) TalkStep(f);
+    else AcknowledgeWeek(f);
+}
+
+namespace {
+
+// The command bar from top to bottom, as keys 1 to 5 choose it.
+struct Command {
+    GameImage* FrmMain::*button;
+    void (*click)(FrmMain&);
+};
+constexpr Command kCommandBar[] = {
+    {&FrmMain::comABOUT, comABOUT_Click}, {&FrmMain::comHINT, comHINT_Click}, {&FrmMain::comNEXT, comNEXT_Click},
+    {&FrmMain::comSUIRI, comSUIRI_Click}, {&FrmMain::comTALK, comTALK_Click},
+};
+
+} // namespace
+
+namespace {
+
+// The deduction screen's controls, bottom first.
+void createDeductionScreen(FrmMain& f) {
+    f.imgMAIN[1] = NewImage(f.picSUIRI, 16, 16, 589, 397, true);
+    f.imgRIGHT[1] = NewImage(f.picSUIRI, 40, 448, 111, 131);
+    f.imgLEFT[1] = NewImage(f.picSUIRI, 648, 448, 111, 131);
+    for (int k = 1; k <= 5; ++k) {
+        f.ani[k] = new GamePanel(f.picSUIRI, {585, 78}, Qt::black);
+        f.ani[k]->move(-488, 16 + 80 * (k - 1));
+        f.aniStrip[k] = NewImage(f.ani[k], 0, -6, 590, 2904);
+        // The strips have no events: a click on them reaches the picture below,
+        // so the week can be acknowledged by clicking anywhere on it.
+        f.ani[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        f.ani[k]->hide();
+    }
+    f.imgMSSG[1] = NewImage(f.picSUIRI, 176, 456, 441, 120);
+    f.lblMAIN[1] = NewLabel(f.picSUIRI, 208, 472, 393, 81);
+    f.lblMAIN[1]->setFontFace(QStringLiteral("VoskLchrFont15x"), 12);
+    f.lblHINTA = NewLabel(f.picSUIRI, 488, 192, 113, 25);
+    f.lblHINTA->setFontFace(QStringLiteral("VoskLchrF11"), 14.25);
+    f.lblHINTA->hide();
+    f.lblHINT = new NotebookPage(f.picSUIRI);
+    f.lblHINT->setGeometry(464, 232, 161, 161);
+    f.lblHINT->setFontFace(QStringLiteral("VoskLchrF11"), 11.25);
+    f.lblHINT->hide();
+    f.comABOUT = NewImage(f.picSUIRI, 660, 24, 105, 44);
+    f.comHINT = NewImage(f.picSUIRI, 660, 72, 105, 44);
+    f.comNEXT = NewImage(f.picSUIRI, 660, 120, 105, 44);
+    f.comSUIRI = NewImage(f.picSUIRI, 660, 168, 105, 44);
+    f.comTALK = NewImage(f.picSUIRI, 660, 232, 105, 44);
+    f.Click_Suiri = NewImage(f.picSUIRI, 616, 408, 185, 33);
+    for (QWidget* w : {f.comABOUT, f.comHINT, f.comNEXT, f.comSUIRI, f.comTALK})
+        w->setCursor(Qt::PointingHandCursor);
+}
+
+} // namespace
+
+DeductionScreen::DeductionScreen(FrmMain& f) : f_(f) {
+    createDeductionScreen(f);
+    auto go = [&f] { DeductionClick(f); };
+    BindSharedControls(f, 1, go);
+    QObject::connect(f.picSUIRI, &GamePanel::clicked, &f, go);
+    QObject::connect(f.lblHINT, &GameLabel::clicked, &f, go);
+    QObject::connect(f.lblHINTA, &GameLabel::clicked, &f, go);
+    QObject::connect(f.Click_Suiri, &GameImage::clicked, &f, [&f] {
+        if (f.Click_Suiri->isEnabled()) Click_Suiri_Click(f);
+    });
+    for (const Command& c : kCommandBar)
+        QObject::connect(f.*c.button, &GameImage::clicked, &f, [&f, click = c.click] { click(f); });
+}
+
+QWidget* DeductionScreen::panel() const { return f_.picSUIRI; }
+void DeductionScreen::advance() { DeductionClick(f_); }
+void DeductionScreen::escape() { HideMessageWindow(f_); }
+
+bool DeductionScreen::choose(int n) {
+    if (n < 1 || n > int(std::size(kCommandBar))) return false;
+    const Command& c = kCommandBar[n - 1];
+    if (!shown(f_.*c.button)) return false;
+    c.click(f_);
+    return true;
+}
+
+std::optional<QPointF> DeductionScreen::waitPlace() const {
+    const GameState& s = f_.st;
+    const bool week = f_.Click_Suiri->isEnabled() && s.gRESULTSHOWN == 0;
+    if ((s.gTALKING == 1 || week) && shown(f_.imgMSSG[1])) return MarkerCorner(f_.scene, f_.imgMSSG[1]);
+    return std::nullopt;
+}
+
+const GameLabel* DeductionScreen::autoLine() const { return f_.st.gTALKING == 1 ? f_.lblMAIN[1] : nullptr; }

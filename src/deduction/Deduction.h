@@ -13,3 +13,31 @@ void comTALK_Click(FrmMain& f);
 void comSUIRI_Click(FrmMain& f);
 void comABOUT_Click(FrmMain& f);
 void comHINT_Click(FrmMain& f);
+// The first click after the week's playback: strips away, command bar in.
+void AcknowledgeWeek(FrmMain& f);
+// The screen as a loaded slot of the deduction phase shows it: results
+// acknowledged, the command bar up.
+void RestoreDeductionScreen(FrmMain& f);
+// Clicks on index 1 of the shared controls and on the deduction background.
+void DeductionClick(FrmMain& f);
+// The continue switch: the talk's next line, or the week's acknowledgement.
+void Click_Suiri_Click(FrmMain& f);
+
+#include "shell/Screen.h"
+
+// The deduction screen: a click goes on with the talk or acknowledges the
+// week; keys 1 to 5 are the commands of the bar from top to bottom (ABOUT,
+// HINT, NEXT, SUIRI, TALK) while it is shown.
+class DeductionScreen final : public Screen {
+public:
+    explicit DeductionScreen(FrmMain& f);
+    QWidget* panel() const override;
+    void advance() override;
+    void escape() override;
+    bool choose(int n) override;
+    std::optional<QPointF> waitPlace() const override;
+    const GameLabel* autoLine() const override;
+
+private:
+    FrmMain& f_;
+};

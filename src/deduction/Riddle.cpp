@@ -49,3 +49,47 @@ void lblANS_Click(FrmMain& f, int index) {
     s.gQUESTION += 1;
     ShowQuestion(f);
 }
+
+namespace {
+
+void createRiddle(FrmMain& f) {
+    f.lblBASE = NewLabel(f.picRIDDLE, 48, 296, 369, 193);
+    f.lblDAIMEI = NewLabel(f.picRIDDLE, 56, 48, 713, 49);
+    f.lblDAIMEI->setFontFace(QStringLiteral("VoskLchr9"), 18, true);
+    f.lblHONBUN = NewLabel(f.picRIDDLE, 88, 96, 681, 177);
+    f.lblHONBUN->setFontFace(QStringLiteral("VoskLchr9"), 11.25);
+    f.lblSITUMON = NewLabel(f.picRIDDLE, 88, 312, 321, 33);
+    f.lblSITUMON->setFontFace(QStringLiteral("VoskLchrFont15x"), 11.25, true);
+    static const int kWidth[4] = {225, 233, 241, 257};
+    for (int i = 0; i < 4; ++i) {
+        f.lblANS[i] = NewLabel(f.picRIDDLE, 104, 336 + 24 * i, kWidth[i], 25);
+        f.lblANS[i]->setOpaque(Qt::black);
+        f.lblANS[i]->setWordWrap(false);
+        f.lblANS[i]->setCursor(Qt::PointingHandCursor);
+    }
+    f.lblKANREN = NewLabel(f.picRIDDLE, 144, 488, 537, 81);
+    f.lblKANREN->setFontSize(8.5);
+    f.Label2 = NewLabel(f.picRIDDLE, 520, 416, 193, 25);
+    f.Label2->setWordWrap(false);
+    f.Label2->setFontSize(8);
+    f.Label2->setCaption(f.text("riddle.howTo"));
+}
+
+} // namespace
+
+RiddleScreen::RiddleScreen(FrmMain& f) : f_(f) {
+    createRiddle(f);
+    for (int i = 0; i < 4; ++i) {
+        QObject::connect(f.lblANS[i], &GameLabel::clicked, &f, [&f, i] { lblANS_Click(f, i); });
+        QObject::connect(f.lblANS[i], &GameLabel::mouseMoved, &f, [&f, i] { lblANS_MouseMove(f, i); });
+    }
+    QObject::connect(f.lblBASE, &GameLabel::mouseMoved, &f, [&f] { lblBASE_MouseMove(f); });
+}
+
+QWidget* RiddleScreen::panel() const { return f_.picRIDDLE; }
+
+bool RiddleScreen::choose(int n) {
+    if (n < 1 || n > 4 || !shown(f_.lblANS[static_cast<size_t>(n - 1)])) return false;
+    lblANS_Click(f_, n - 1);
+    return true;
+}

@@ -6,7 +6,6 @@
 #include "platform/Widgets.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
-#include "title/OpeningMenu.h"
 
 // Two series of seven slides: A after the endings of cases 12 and 13
 // (parts/ed01.asf .. ed07.asf, track 2), B after the ending of case 11
@@ -16,8 +15,8 @@
 
 namespace {
 
-constexpr int kSeriesA = 14;
-constexpr int kSeriesB = 15;
+constexpr int kSeriesA = CaseIndex::SlidesA;
+constexpr int kSeriesB = CaseIndex::SlidesB;
 constexpr int kSlides = 7;
 constexpr int kLastSlideEntry = 7;   // gallery entry of the last slide of series B
 
@@ -67,5 +66,18 @@ void timENDING_Timer(FrmMain& f) {
 }
 
 void picEND_Click(FrmMain& f) {
-    if (f.st.gENDSTEP == kSlides + 1) ReturnToTitle(f, TitleReturn::AfterEnding);
+    if (f.st.gENDSTEP == kSlides + 1) f.ways.toTitleAfterEnding();
+}
+
+EndingScreen::EndingScreen(FrmMain& f) : f_(f) {
+    QObject::connect(f.picEND, &GamePanel::clicked, &f, [&f] { picEND_Click(f); });
+    f.timENDING->onTick = [&f] { timENDING_Timer(f); };
+}
+
+QWidget* EndingScreen::panel() const { return f_.picEND; }
+void EndingScreen::advance() { picEND_Click(f_); }
+
+std::optional<QPointF> EndingScreen::waitPlace() const {
+    if (f_.st.gENDSTEP == kSlides + 1) return QPointF(770, 570);
+    return std::nullopt;
 }

@@ -5,3 +5,17 @@ class FrmMain;
 void StartEndingSlides(FrmMain& f, int caseIndex);
 void timENDING_Timer(FrmMain& f);
 void picEND_Click(FrmMain& f);
+
+#include "shell/Screen.h"
+
+// The slideshow: a click on the last slide returns to the title.
+class EndingScreen final : public Screen {
+public:
+    explicit EndingScreen(FrmMain& f);
+    QWidget* panel() const override;
+    void advance() override;
+    std::optional<QPointF> waitPlace() const override;
+
+private:
+    FrmMain& f_;
+};

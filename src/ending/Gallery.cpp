@@ -80,3 +80,26 @@ void CloseGallery(FrmMain& f) {
     f.setMenuEnabled(f.menuLOAD, true);
     f.setMenuEnabled(f.menuTITLE, false);
 }
+
+namespace {
+
+void createGallery(FrmMain& f) {
+    f.lblOMAKE = NewLabel(f.picOMAKE, 200, 504, 401, 57);
+    f.lblOMAKE->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    f.lblOMAKE->setFontFace(QStringLiteral("VoskLchrFont15x"), 9.75);
+}
+
+} // namespace
+
+GalleryScreen::GalleryScreen(FrmMain& f) : f_(f) {
+    createGallery(f);
+    QObject::connect(f.picOMAKE, &GamePanel::clicked, &f, [&f] { GalleryClick(f); });
+    QObject::connect(f.lblOMAKE, &GameLabel::clicked, &f, [&f] { GalleryClick(f); });
+    auto down = [&f](Qt::MouseButton b) { GalleryMouseDown(f, b == Qt::RightButton ? 2 : 1); };
+    QObject::connect(f.picOMAKE, &GamePanel::mouseDown, &f, down);
+    QObject::connect(f.lblOMAKE, &GameLabel::mouseDown, &f, down);
+}
+
+QWidget* GalleryScreen::panel() const { return f_.picOMAKE; }
+void GalleryScreen::advance() { GalleryClick(f_); }
+void GalleryScreen::escape() { GalleryMouseDown(f_, 2); }

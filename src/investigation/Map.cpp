@@ -4,8 +4,9 @@
 
 #include "cases/CaseModule.h"
 #include "deduction/Deduction.h"
+#include "platform/Clock.h"
 #include "platform/Widgets.h"
-#include "shell/Content.h"
+#include "content/Content.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
 
@@ -131,3 +132,79 @@ void comKAKUNINNO_Click(FrmMain& f) {
 void comKAKUNINYES_MouseMove(FrmMain& f) { LoadInto(f, f.picKAKUNIN, f.partsFile(QStringLiteral("but031.asf"))); }
 void comKAKUNINNO_MouseMove(FrmMain& f) { LoadInto(f, f.picKAKUNIN, f.partsFile(QStringLiteral("but032.asf"))); }
 void Image1_MouseMove(FrmMain& f) { LoadInto(f, f.picKAKUNIN, f.partsFile(QStringLiteral("but030.asf"))); }
+
+namespace {
+
+// The map's places, the plan's lines and the plan box.
+void createMap(FrmMain& f) {
+    static const int kSpot[6][4] = {{8, 192, 313, 169}, {368, 184, 185, 97}, {464, 112, 153, 73},
+                                    {712, 112, 113, 73}, {0, 112, 169, 81},  {168, 32, 209, 129}};
+    for (int i = 0; i < 6; ++i) {
+        f.imgSPOT[i] = NewImage(f.picTYOUSA, kSpot[i][0], kSpot[i][1], kSpot[i][2], kSpot[i][3]);
+        f.imgSPOT[i]->setCursor(Qt::PointingHandCursor);
+    }
+    f.lbl01 = NewLabel(f.picTYOUSA, 480, 424, 257, 17);
+    GameLabel** days[] = {&f.lblMON, &f.lblTUS, &f.lblWED, &f.lblTHR, &f.lblFRI};
+    for (int d = 0; d < 5; ++d) *days[d] = NewLabel(f.picTYOUSA, 496, 448 + 16 * d, 265, 17);
+    f.lbl02 = NewLabel(f.picTYOUSA, 480, 536, 257, 17);
+    f.lbl03 = NewLabel(f.picTYOUSA, 512, 552, 257, 17);
+    f.lbl02->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    f.lbl03->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // The day lines hold 24 full-width characters: 8 points keep them inside 265 pixels.
+    for (GameLabel* l : {f.lbl01, f.lblMON, f.lblTUS, f.lblWED, f.lblTHR, f.lblFRI, f.lbl02, f.lbl03}) {
+        l->setWordWrap(false);
+        l->setFontSize(8);
+    }
+    f.picKAKUNIN = new GamePanel(f.picTYOUSA, {171, 113}, kDefaultBack);
+    f.picKAKUNIN->move(336, 256);
+    f.Image1 = NewImage(f.picKAKUNIN, 8, 32, 161, 73);
+    f.comKAKUNINYES = NewImage(f.picKAKUNIN, 24, 64, 49, 25);
+    f.comKAKUNINNO = NewImage(f.picKAKUNIN, 88, 64, 57, 25);
+    f.comKAKUNINYES->setCursor(Qt::PointingHandCursor);
+    f.comKAKUNINNO->setCursor(Qt::PointingHandCursor);
+    f.picKAKUNIN->hide();
+}
+
+} // namespace
+
+MapScreen::MapScreen(FrmMain& f) : f_(f) {
+    createMap(f);
+    for (int i = 0; i < 6; ++i)
+        QObject::connect(f.imgSPOT[i], &GameImage::clicked, &f, [&f, i] { imgSPOT_Click(f, i); });
+    QObject::connect(f.comKAKUNINYES, &GameImage::clicked, &f, [&f] { comKAKUNINYES_Click(f); });
+    QObject::connect(f.comKAKUNINNO, &GameImage::clicked, &f, [&f] { comKAKUNINNO_Click(f); });
+    QObject::connect(f.comKAKUNINYES, &GameImage::mouseMoved, &f, [&f] { comKAKUNINYES_MouseMove(f); });
+    QObject::connect(f.comKAKUNINNO, &GameImage::mouseMoved, &f, [&f] { comKAKUNINNO_MouseMove(f); });
+    QObject::connect(f.Image1, &GameImage::mouseMoved, &f, [&f] { Image1_MouseMove(f); });
+    // The confirmed week plays on its five strip timers.
+    for (int k = 1; k <= 5; ++k) f.tim[k]->onTick = [&f, k] { StripTimer(f, k); };
+}
+
+QWidget* MapScreen::panel() const { return f_.picTYOUSA; }
+bool MapScreen::planBoxUp() const { return shown(f_.picKAKUNIN); }
+
+void MapScreen::escape() {
+    if (planBoxUp()) comKAKUNINNO_Click(f_);
+}
+
+bool MapScreen::choose(int n) {
+    if (n < 1 || n > 6) return false;
+    imgSPOT_Click(f_, n - 1);
+    return true;
+}
+
+bool MapScreen::key(int key) {
+    if (!planBoxUp()) return false;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Y:
+        comKAKUNINYES_Click(f_);
+        return true;
+    case Qt::Key_N:
+        comKAKUNINNO_Click(f_);
+        return true;
+    default:
+        return false;
+    }
+}

@@ -58,7 +58,7 @@ void comKAKUNINYES_Click(FrmMain& f) {
 
     LoadDeductionPictures(f);
 
-    s.gMODE = 3;
+    s.gMODE = Mode::Deduction;
     s.gWEEKNO += 1;
 
     if (HasCaseModule(s.gCASE)) {
@@ -113,17 +113,4 @@ void StripTimer(FrmMain& f, int k) {
     }
     if (s.gHINTHIT[k] == QLatin1String("yes")) f.lblMAIN[1]->setCaption(f.text("week.found"));
     else if (s.gHINTHIT[k] == QLatin1String("no")) f.lblMAIN[1]->setCaption(f.text("week.nothing"));
-}
-
-void AcknowledgeWeek(FrmMain& f) {
-    GameState& s = f.st;
-    if (s.gRESULTSHOWN != 0) return;
-    for (int k = 1; k <= 5; ++k) f.ani[k]->hide();
-    SelectTrack(f, 7);
-    s.gRESULTSHOWN += 1;
-    f.Click_Suiri->setEnabled(false);
-    for (GameImage* command : {f.comTALK, f.comABOUT, f.comNEXT, f.comHINT, f.comSUIRI}) command->show();
-    const int n = s.gHINTCOUNT - s.gHINTCOUNTPREV;
-    if (n == 0) f.lblMAIN[1]->setCaption(f.text("week.nothingNew"));
-    else f.lblMAIN[1]->setCaption(f.text("week.result").arg(n) + f.text("week.resultEnding"));
 }

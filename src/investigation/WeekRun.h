@@ -5,8 +5,6 @@ class FrmMain;
 void comKAKUNINYES_Click(FrmMain& f);
 // One tick of the result strip of weekday k (1..5).
 void StripTimer(FrmMain& f, int k);
-// The first click after the playback: strips away, command bar in.
-void AcknowledgeWeek(FrmMain& f);
 // Starts decoding both strips of Monday's place, as soon as it is chosen, so
 // that the confirmed week shows its first strip without waiting for a decode.
 void PrefetchMondayStrips(FrmMain& f);

@@ -7,7 +7,8 @@
 #include "platform/SoundDevice.h"
 #include "shell/FrmMain.h"
 #include "shell/Services.h"
-#include "shell/Startup.h"
+#include "window/GameWindow.h"
+#include "window/Startup.h"
 #include "title/OpeningMenu.h"
 
 #include <QApplication>
@@ -405,7 +406,7 @@ bool KeepNextStartPicture(const Services& sv, const Content& content, const QStr
     Services quiet{sv.clock, dialogs, sound, random, sv.pictures, sv.appPath, sv.workDir, [] {}, sv.recordsPath, QString()};
     const QByteArray key = StartPictureKey(quiet, StartTitlePictureFile(quiet));
     if (keptKey(path) == key) return false;
-    FrmMain title(quiet, content);
+    GameWindow title(quiet, content);
     Form_Load(title);
     title.setAttribute(Qt::WA_DontShowOnScreen);
     if (windowSize.isValid()) title.resize(windowSize);

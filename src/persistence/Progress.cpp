@@ -45,7 +45,7 @@ int ReadPictureFlag(const FrmMain& f, int n) { return validEntry(n) ? ReadFlagFi
 void ResetSaveData(FrmMain& f) {
     bool allWritten = true;
     const QByteArray empty = SlotRecord::empty().toText();
-    for (int n = 1; n <= 3; ++n) allWritten = WriteWholeFile(f.slotFile(n), empty) && allWritten;
+    for (int n = 1; n <= 3; ++n) allWritten = WriteWholeFile(SlotFileIn(f.sv.workDir, n), empty) && allWritten;
     for (int n = 1; n <= kGalleryEntries; ++n) allWritten = LockPicture(f, n) && allWritten;
     if (!allWritten) inform(f, "save.resetFailed");
 }
@@ -60,7 +60,7 @@ bool WriteSettingsFile(FrmMain& f) {
 void RemoveInterruptedWrites(FrmMain& f) {
     // One listing of each folder: the flags alone are 46 files in one folder.
     QStringList targets;
-    for (int n = 1; n <= 3; ++n) targets << f.slotFile(n);
+    for (int n = 1; n <= 3; ++n) targets << SlotFileIn(f.sv.workDir, n);
     for (int n = 1; n <= kGalleryEntries; ++n) targets << flagPath(f, n);
     targets << f.appFile(QStringLiteral("conf.asf"));
     RemoveStaleWrites(targets);

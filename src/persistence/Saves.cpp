@@ -2,19 +2,8 @@
 
 #include "AtomicWrite.h"
 #include "SlotRecord.h"
-#include "audio/Music.h"
-#include "deduction/Deduction.h"
-#include "investigation/Map.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/Widgets.h"
-#include "scenario/ScriptRunner.h"
-#include "scenario/TitleCard.h"
 #include "shell/FrmMain.h"
-#include "shell/Loaders.h"
-#include "title/OpeningMenu.h"
-
-#include <QAction>
 
 namespace {
 
@@ -31,69 +20,26 @@ bool validSlot(int n) { return n >= 1 && n <= 3; }
 
 bool SaveSlot(FrmMain& f, int n) {
     if (!validSlot(n)) return false;
-    if (WriteWholeFile(f.slotFile(n), SlotRecord::fromState(f.st).toText())) return true;
+    if (WriteWholeFile(SlotFileIn(f.sv.workDir, n), SlotRecord::fromState(f.st).toText())) return true;
     tell(f, "save.writeFailed", n);
     return false;
 }
 
 bool CheckSlotReadable(FrmMain& f, int n) {
-    if (validSlot(n) && ReadSlotFile(f.slotFile(n)).status != SlotFile::Status::Unreadable) return true;
+    if (validSlot(n) && ReadSlotFile(SlotFileIn(f.sv.workDir, n)).status != SlotFile::Status::Unreadable) return true;
     tell(f, "save.loadRefused", n);
     return false;
 }
 
-bool LoadSlot(FrmMain& f, int n) {
+bool ReadSlot(FrmMain& f, int n) {
     // The record is read and checked before anything changes; a missing file
     // reads as the empty record.
-    const SlotFile slot = ReadSlotFile(f.slotFile(n));
+    const SlotFile slot = ReadSlotFile(SlotFileIn(f.sv.workDir, n));
     if (!validSlot(n) || slot.status == SlotFile::Status::Unreadable) {
         tell(f, "save.loadRefused", n);
         return false;
     }
-    GameState& s = f.st;
-    ResetCaseState(f);
-    slot.record.toState(s);
-    if (s.gMODE == 2) {
-        EnterInvestigationMap(f);
-        s.gBGMNO = 4;
-        StopMusic(f);
-        StartMusic(f);
-    }
-    if (s.gMODE == 3) {
-        EnterDeductionScreen(f);
-        RestoreDeductionScreen(f);
-    }
+    ClearCaseState(f.st);
+    slot.record.toState(f.st);
     return true;
-}
-
-void RestoreDeductionScreen(FrmMain& f) {
-    GameState& s = f.st;
-    for (int k = 1; k <= 5; ++k) f.ani[k]->hide();
-    s.gBGMNO = 7;
-    StopMusic(f);
-    s.gRESULTSHOWN = static_cast<qint16>(s.gRESULTSHOWN + 1);
-    StartMusic(f);
-    f.Click_Suiri->setEnabled(false);
-    for (QWidget* w : {f.comTALK, f.comABOUT, f.comNEXT, f.comHINT, f.comSUIRI}) w->show();
-    f.lblMAIN[1]->setCaption(f.text("save.restoredLine"));
-    LoadDeductionPictures(f);
-}
-
-void menuSAV_Click(FrmMain& f, int n) {
-    if (!f.sv.dialogs.askYesNo(f.text("prompt.title"), f.text("prompt.save"))) return;
-    SaveSlot(f, n);
-    // From the files, so that a failed save still shows what the slot holds.
-    RefreshSlotCaptions(f);
-}
-
-void menuLOAD_Click(FrmMain& f, int n) {
-    if (!validSlot(n)) return;
-    if (f.menuLOADn[n]->data().toString() == f.text("slot.emptyMenu")) return;
-    if (!CheckSlotReadable(f, n)) return;
-    if (!f.sv.dialogs.askYesNo(f.text("prompt.title"), f.text("prompt.load"))) return;
-    if (!LoadSlot(f, n)) return;
-    f.setMenuEnabled(f.menuTITLE, true);
-    RefreshSlotCaptions(f);
-    ReleaseCardLock(f);
-    f.picTITLE->hide();
 }

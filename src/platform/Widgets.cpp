@@ -196,3 +196,15 @@ void GamePanel::paintEvent(QPaintEvent* e) {
     p.fillRect(e->rect(), background_);
     if (!picture().isNull()) p.drawPixmap(origin_, picture());
 }
+
+GameLabel* NewLabel(QWidget* parent, int x, int y, int w, int h) {
+    auto* l = new GameLabel(parent);
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+GameImage* NewImage(QWidget* parent, int x, int y, int w, int h, bool stretch) {
+    auto* i = new GameImage(parent, stretch);
+    i->setGeometry(x, y, w, h);
+    return i;
+}

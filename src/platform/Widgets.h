@@ -100,3 +100,9 @@ private:
 
 // Visible by the control's own flag, whatever its parents do.
 inline bool shown(const QWidget* w) { return !w->isHidden(); }
+
+// A control placed on its parent at x, y with size w x h.
+GameLabel* NewLabel(QWidget* parent, int x, int y, int w, int h);
+GameImage* NewImage(QWidget* parent, int x, int y, int w, int h, bool stretch = false);
+// The face colour of panels and boxes without a colour of their own.
+inline const QColor kDefaultBack(0xF0, 0xF0, 0xF0);

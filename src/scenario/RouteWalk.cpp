@@ -1,8 +1,8 @@
 #include "scenario/RouteWalk.h"
 
 #include "ending/GalleryEntries.h"
-#include "scenario/ScriptMap.h"
-#include "scenario/StoryLibrary.h"
+#include "content/ScriptMap.h"
+#include "content/StoryLibrary.h"
 
 #include <QSet>
 #include <map>

@@ -1,13 +1,13 @@
 #include "ScriptRunner.h"
 
-#include "StoryLibrary.h"
+#include "content/StoryLibrary.h"
 #include "TitleCard.h"
 #include "audio/Music.h"
 #include "investigation/Map.h"
 #include "persistence/Progress.h"
 #include "platform/Pictures.h"
 #include "platform/Widgets.h"
-#include "shell/Content.h"
+#include "content/Content.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
 
@@ -19,7 +19,7 @@ void handOverToMap(FrmMain& f) {
     GameState& s = f.st;
     f.lblMAIN[0]->setCaption(QString());
     s.gSTEP = 1;
-    s.gMODE = 2;
+    s.gMODE = Mode::Map;
     ResetCaseState(f);
     EnterInvestigationMap(f);
     f.winOPEN->hide();
@@ -63,14 +63,14 @@ void apply(FrmMain& f, const Action& a) {
     case Op::ToMap: handOverToMap(f); break;
     case Op::Episode:
         s.gSTEP = 1;
-        s.gMODE = 1;
+        s.gMODE = Mode::Story;
         s.gCASE = a.n;
         s.gEPISODE += 1;
         break;
     case Op::EndPanel: f.picEND->move(0, 0); break;
     case Op::ToSlides:
         s.gSTEP = 1;
-        s.gMODE = 2;
+        s.gMODE = Mode::Map;
         s.gENDSTEP = 2;
         break;
     }
@@ -107,10 +107,4 @@ const Script* SelectScript(const FrmMain& f) {
     return name.isEmpty() ? nullptr : f.ct.story.script(name);
 }
 
-void ResetCaseState(FrmMain& f) {
-    GameState& s = f.st;
-    s.gHINTCOUNT = 0;
-    s.gHINTFLAG.fill(0);
-    for (QString& t : s.gHINTTEXT) t.clear();
-    s.gVISIT.fill(0);
-}
+void ResetCaseState(FrmMain& f) { ClearCaseState(f.st); }

@@ -1,8 +1,10 @@
 #include "TitleCard.h"
 
+#include "StoryScreen.h"
+
 #include "platform/Clock.h"
 #include "platform/Widgets.h"
-#include "shell/Content.h"
+#include "content/Content.h"
 #include "shell/FrmMain.h"
 
 void BuildTitleText(FrmMain& f) {
@@ -20,7 +22,7 @@ void raiseCard(FrmMain& f, const QString& caption) {
     f.lblTITLE->setCaption(caption);
     f.picTITLE->move(0, 0);
     f.picTITLE->show();
-    f.st.gCLICKLOCK = 2;
+    f.st.gCLICKLOCK = ClickLock::Shut;
     f.timWAIT->setEnabled(true);
 }
 
@@ -35,5 +37,30 @@ void ShowBlankCard(FrmMain& f) { raiseCard(f, QString()); }
 
 void ReleaseCardLock(FrmMain& f) {
     f.timWAIT->setEnabled(false);
-    f.st.gCLICKLOCK = 1;
+    f.st.gCLICKLOCK = ClickLock::Open;
+}
+
+namespace {
+
+void createTitleCard(FrmMain& f) {
+    f.lblTITLE = NewLabel(f.picTITLE, 232, 208, 313, 145);
+    f.lblTITLE->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    f.lblTITLE->setFontFace(QStringLiteral("VoskLchrF11"), 20.25);
+    f.lblTITLE->setCaption(f.text("card.placeholder"));
+}
+
+} // namespace
+
+CardScreen::CardScreen(FrmMain& f) : f_(f) {
+    createTitleCard(f);
+    QObject::connect(f.picTITLE, &GamePanel::clicked, &f, [&f] { ScriptDispatcher(f); });
+    QObject::connect(f.lblTITLE, &GameLabel::clicked, &f, [&f] { ScriptDispatcher(f); });
+}
+
+QWidget* CardScreen::panel() const { return f_.picTITLE; }
+void CardScreen::advance() { ScriptDispatcher(f_); }
+
+std::optional<QPointF> CardScreen::waitPlace() const {
+    if (StoryWouldGoOn(f_)) return QPointF(770, 570);
+    return std::nullopt;
 }

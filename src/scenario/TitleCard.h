@@ -8,3 +8,18 @@ void ShowBlankCard(FrmMain& f);
 // again. Whoever stops or abandons the card's timer calls this, so that the
 // lock can never stay shut with nothing left to open it.
 void ReleaseCardLock(FrmMain& f);
+
+#include "shell/Screen.h"
+
+// The episode title card and the blank card, over the story window: a click
+// on them goes on with the story once the card's lock is open.
+class CardScreen final : public Screen {
+public:
+    explicit CardScreen(FrmMain& f);
+    QWidget* panel() const override;
+    void advance() override;
+    std::optional<QPointF> waitPlace() const override;
+
+private:
+    FrmMain& f_;
+};

@@ -1,12 +1,17 @@
 #pragma once
-// The game's one window. It owns the game state, every control under the name
-// the rest of the program uses, the timers and the menu bar. Behaviour lives in
-// the subsystem folders as procedures that take the window.
+// The frame of the game's one window: the game state, the services and the
+// content, the panels, the timers and the menu bar, and every control under the
+// name the rest of the program uses. Each screen (shell/Screen.h) creates the
+// controls of its own panel and binds them; the window of window/GameWindow.h
+// stacks the screens on this frame. Behaviour lives in the subsystem folders as
+// procedures that take the frame.
 #include "GameState.h"
+#include "Screen.h"
 #include "Services.h"
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -34,7 +39,6 @@ public:
     QString dataPicture(const QString& id) const;   // data/<id>.asf
     QString partsFile(const QString& name) const;   // parts/<name>
     QString recordFile(const QString& relative) const;  // cgs/<n>.asf, conf.asf
-    QString slotFile(int n) const;                  // dat<n>.asf in the working directory
     // Fixed interface text by key (content/texts.json).
     QString text(const char* key) const;
 
@@ -70,16 +74,6 @@ public:
     GameLabel* lblHINT = nullptr;
     std::array<GamePanel*, 6> ani{};    // ani1..ani5 (index 1..5): strip windows
     std::array<GameImage*, 6> aniStrip{}; // ani10..ani50 (index 1..5): the strips
-
-    // Title panel.
-    GameLabel* lblTTL01 = nullptr;
-    GameLabel* comLOAD = nullptr;
-    GameLabel* comLOAD2 = nullptr;
-    GameLabel* comLOAD3 = nullptr;
-    GameLabel* comSTART = nullptr;
-    GameLabel* comOMAKE = nullptr;
-    GameLabel* comSYOKIKA = nullptr;
-    GameImage* imgTTLcover = nullptr;
 
     // Title card.
     GameLabel* lblTITLE = nullptr;
@@ -139,27 +133,30 @@ public:
     bool menuEnabled(QMenu* menu) const;
     bool menuEnabled(QAction* action) const;
 
-    // Keys, wheel, backlog, skip and auto, scaling and volume (comfort/).
+    // The screens, topmost first: keys and the wheel go to the one on top.
+    InputRouter router;
+
+    // Ways into screens whose folders lie above the caller's; the window fills
+    // them in. The deduction screen's NEXT goes to the map, the last ending
+    // slide back to the title, and the title's gallery entry opens the gallery.
+    struct Ways {
+        std::function<void()> toMap;
+        std::function<void()> toTitleAfterEnding;
+        std::function<void()> openGallery;
+    };
+    Ways ways;
+
+    // Keys, wheel, backlog, skip and auto, scaling and volume (comfort/), put
+    // on by the window.
     Comforts* comforts = nullptr;
 
 signals:
     // A story script is about to run one of its steps.
     void scriptStepRun(const QString& script, int step);
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void createPanels();
-    void createStoryWindow();
-    void createDeductionScreen();
-    void createTitlePanel();
-    void createTitleCard();
-    void createMap();
-    void createRiddle();
-    void createGallery();
     void createDeveloperControls();
     void createTimers();
     void createMenuBar();
-    void bindEvents();
 };

@@ -7,6 +7,36 @@
 #include <QtGlobal>
 #include <array>
 
+// The design's numbers, by name. They are the numbers the save slots store,
+// so the names stand for plain values of the state's own types.
+namespace Mode {   // gMODE
+enum : qint16 {
+    Story = 1,          // a prologue, a story-only episode or an ending script
+    Map = 2,            // the investigation map; in an ending: the slides come next
+    Deduction = 3,      // the week confirmed: results, deduction screen, riddle
+    EpilogueRight = 5,  // after a fully correct verdict
+    EpilogueWrong = 6,  // after a wrong verdict
+};
+}
+namespace ClickLock {   // gCLICKLOCK
+enum : int {
+    Open = 1,   // story clicks run
+    Shut = 2,   // a card is coming up: story clicks are ignored
+};
+}
+namespace CaseIndex {   // gCASE beyond the cases and story episodes 0..10
+enum : int {
+    FirstRoyal = 7,     // cases 7 to 9: a wrong verdict ends the story
+    LastRoyal = 9,
+    FirstEnding = 11,   // the ending scripts 11 to 13
+    LastEnding = 13,
+    WrongEnding = 13,   // the ending after a wrong verdict in cases 7 to 9
+    SlidesA = 14,       // the slideshows: 14 after the endings 12 and 13,
+    SlidesB = 15,       // 15 after the ending 11
+    EmptySlot = 20,     // what an empty save slot holds
+};
+}
+
 struct GameState {
     // Status
     int gWEEKNO = 0;        // weeks since January of year 1; 12 in a new game
@@ -53,6 +83,15 @@ struct GameState {
     std::array<QString, 6> gHINTHIT;     // 1..5, "yes" or "no"
 };
 
+// Clears the case's hints and visits before its first week, and before a slot
+// is loaded.
+inline void ClearCaseState(GameState& s) {
+    s.gHINTCOUNT = 0;
+    s.gHINTFLAG.fill(0);
+    for (QString& t : s.gHINTTEXT) t.clear();
+    s.gVISIT.fill(0);
+}
+
 // The values a new window and every return to the title start from. Hints and
 // visits are left as they are.
 inline void SetStartState(GameState& s) {
@@ -61,7 +100,7 @@ inline void SetStartState(GameState& s) {
     s.gCASE = 0;
     s.gEPISODE = 0;
     s.gROUTE = 0;
-    s.gMODE = 1;
+    s.gMODE = Mode::Story;
     s.gSTEP = 0;
-    s.gCLICKLOCK = 1;
+    s.gCLICKLOCK = ClickLock::Open;
 }

@@ -46,3 +46,25 @@ void ShowFullScreenLayout(FrmMain& f) {
     f.imgRIGHT[0]->hide();
     f.imgLEFT[0]->hide();
 }
+
+void HideMessageWindow(FrmMain& f) {
+    if (shown(f.imgRIGHT[0])) return;
+    f.imgMSSG[0]->hide();
+    f.lblMAIN[0]->hide();
+}
+
+void BindSharedControls(FrmMain& f, int i, const std::function<void()>& goOn) {
+    const size_t k = static_cast<size_t>(i);
+    QObject::connect(f.lblMAIN[k], &GameLabel::clicked, &f, goOn);
+    QObject::connect(f.imgMSSG[k], &GameImage::clicked, &f, goOn);
+    QObject::connect(f.imgLEFT[k], &GameImage::clicked, &f, goOn);
+    QObject::connect(f.imgRIGHT[k], &GameImage::clicked, &f, goOn);
+    QObject::connect(f.imgMAIN[k], &GameImage::mouseDown, &f, [goOn](Qt::MouseButton b) {
+        if (b == Qt::LeftButton) goOn();
+    });
+    auto hideOnRight = [&f](Qt::MouseButton b) {
+        if (b == Qt::RightButton) HideMessageWindow(f);
+    };
+    QObject::connect(f.lblMAIN[k], &GameLabel::mouseDown, &f, hideOnRight);
+    QObject::connect(f.imgMSSG[k], &GameImage::mouseDown, &f, hideOnRight);
+}

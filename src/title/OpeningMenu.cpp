@@ -2,6 +2,7 @@
 
 #include "audio/Music.h"
 #include "persistence/Progress.h"
+#include "SlotCommands.h"
 #include "persistence/Saves.h"
 #include "persistence/SlotRecord.h"
 #include "platform/Clock.h"
@@ -10,10 +11,10 @@
 #include "platform/Random.h"
 #include "platform/Widgets.h"
 #include "scenario/TitleCard.h"
-#include "shell/Content.h"
+#include "content/Content.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
-#include "shell/Routing.h"
+#include "scenario/StoryScreen.h"
 
 #include <QAction>
 #include <QDir>
@@ -34,7 +35,8 @@ void continueFrom(FrmMain& f, int n) {
 }
 
 GameLabel* titleEntry(FrmMain& f, int n) {
-    return n == 1 ? f.comLOAD : n == 2 ? f.comLOAD2 : f.comLOAD3;
+    const TitleScreen& title = TitleOf(f);
+    return n == 1 ? title.comLOAD : n == 2 ? title.comLOAD2 : title.comLOAD3;
 }
 
 } // namespace
@@ -56,7 +58,7 @@ void comSYOKIKA_Click(FrmMain& f) {
 }
 
 void HighlightTitleEntry(FrmMain& f, GameLabel* entry) {
-    for (GameLabel* l : {f.comLOAD, f.comLOAD2, f.comLOAD3, f.comSTART, f.comSYOKIKA, f.comOMAKE})
+    for (GameLabel* l : TitleOf(f).entries())
         l->setForeColor(l == entry ? kHighlight : QColor(Qt::white));
 }
 
@@ -66,7 +68,7 @@ void RefreshSlotCaptions(FrmMain& f) {
     GameState& s = f.st;
     static const char* const kPrefix[] = {"", "slot.titlePrefix1", "slot.titlePrefix2", "slot.titlePrefix3"};
     for (int n = 1; n <= 3; ++n) {
-        const SlotFile slot = ReadSlotFile(f.slotFile(n));
+        const SlotFile slot = ReadSlotFile(SlotFileIn(f.sv.workDir, n));
         QString menuCaption;
         QString titleCaption;
         const QString heading = f.ct.texts.value(QStringLiteral("slot.heading%1").arg(n));
@@ -155,4 +157,79 @@ void ReturnToTitle(FrmMain& f, TitleReturn how) {
     if (fromMenu) LoadRandomTitlePicture(f);
     else LoadInto(f, f.picOP, f.partsFile(QStringLiteral("ttl01.asf")));
     LoadInto(f, f.imgMSSG[0], f.dataPicture(QStringLiteral("8006")));
+}
+
+TitleScreen::TitleScreen(FrmMain& f) : f_(f) {
+    // The picture cover and the entries.
+    imgTTLcover = NewImage(f.picOP, 192, 264, 441, 321);
+    auto entry = [&f](const char* key, int x, int y, int w) {
+        GameLabel* l = NewLabel(f.picOP, x, y, w, 25);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setCaption(f.text(key));
+        l->setCursor(Qt::PointingHandCursor);
+        return l;
+    };
+    lblTTL01 = entry("title.entryStart", 320, 312, 169);
+    lblTTL01->setFontFace(QStringLiteral("VoskLchrFont15x"), 12);
+    lblTTL01->setCursor(Qt::ArrowCursor);
+    comLOAD = entry("title.entryLoad1", 280, 352, 257);
+    comLOAD2 = entry("title.entryLoad2", 280, 392, 257);
+    comLOAD3 = entry("title.entryLoad3", 280, 432, 257);
+    comSTART = entry("title.entryNoLoad", 312, 472, 201);
+    comSTART->setFontFace(QStringLiteral("VoskLchrF11"), 9);
+    comOMAKE = entry("title.entryGallery", 296, 528, 105);
+    comSYOKIKA = entry("title.entryReset", 424, 528, 113);
+    // The slot entries hold two lines when a slot is empty.
+    for (GameLabel* l : {comLOAD, comLOAD2, comLOAD3}) l->resize(257, 38);
+
+    QObject::connect(comSTART, &GameLabel::clicked, &f, [&f] { comSTART_Click(f); });
+    QObject::connect(comLOAD, &GameLabel::clicked, &f, [&f] { comLOAD_Click(f); });
+    QObject::connect(comLOAD2, &GameLabel::clicked, &f, [&f] { comLOAD2_Click(f); });
+    QObject::connect(comLOAD3, &GameLabel::clicked, &f, [&f] { comLOAD3_Click(f); });
+    QObject::connect(comOMAKE, &GameLabel::clicked, &f, [&f] { f.ways.openGallery(); });
+    QObject::connect(comSYOKIKA, &GameLabel::clicked, &f, [&f] { comSYOKIKA_Click(f); });
+    for (GameLabel* e : entries())
+        QObject::connect(e, &GameLabel::mouseMoved, &f, [&f, e] { HighlightTitleEntry(f, e); });
+    QObject::connect(imgTTLcover, &GameImage::mouseMoved, &f, [&f] { imgTTLcover_MouseMove(f); });
+}
+
+std::array<GameLabel*, 6> TitleScreen::entries() const {
+    return {comLOAD, comLOAD2, comLOAD3, comSTART, comOMAKE, comSYOKIKA};
+}
+
+TitleScreen& TitleOf(const FrmMain& f) { return *f.router.find<TitleScreen>(); }
+
+QWidget* TitleScreen::panel() const { return f_.picOP; }
+
+bool TitleScreen::key(int key) {
+    switch (key) {
+    case Qt::Key_Up: step(-1); return true;
+    case Qt::Key_Down: step(1); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: take(); return true;
+    default: return false;
+    }
+}
+
+// Up and Down move the highlight the pointer would give.
+void TitleScreen::step(int by) {
+    const std::array<GameLabel*, 6> all = entries();
+    const int n = int(all.size());
+    choice_ = choice_ < 0 ? (by > 0 ? 0 : n - 1) : (choice_ + by + n) % n;
+    HighlightTitleEntry(f_, all[static_cast<size_t>(choice_)]);
+}
+
+void TitleScreen::take() {
+    const int choice = choice_;
+    choice_ = -1;
+    switch (choice) {
+    case 0: comLOAD_Click(f_); break;
+    case 1: comLOAD2_Click(f_); break;
+    case 2: comLOAD3_Click(f_); break;
+    case 3: comSTART_Click(f_); break;
+    case 4: f_.ways.openGallery(); break;
+    case 5: comSYOKIKA_Click(f_); break;
+    default: choice_ = choice; break;
+    }
 }

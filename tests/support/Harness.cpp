@@ -1,9 +1,10 @@
 #include "Harness.h"
 
-#include "cases/CaseBook.h"
+#include "content/CaseBook.h"
 #include "platform/Widgets.h"
 #include "shell/Fonts.h"
-#include "shell/Startup.h"
+#include "window/GameWindow.h"
+#include "window/Startup.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +45,7 @@ Harness::Harness(PictureFiles pictureFiles) {
 Harness::~Harness() = default;
 
 void Harness::start() {
-    f = std::make_unique<FrmMain>(*services, GameContent());
+    f = std::make_unique<GameWindow>(*services, GameContent());
     Form_Load(*f);
     f->show();
 }

@@ -5,7 +5,7 @@
 // folder and working directory.
 #include "Fakes.h"
 #include "platform/Random.h"
-#include "shell/Content.h"
+#include "content/Content.h"
 #include "shell/FrmMain.h"
 
 #include <QStringList>

@@ -8,8 +8,8 @@
 // scripts are played as the episodes.json beside it says. The exit status
 // is 1 when there is a problem to look at.
 #include "scenario/RouteWalk.h"
-#include "scenario/ScriptMap.h"
-#include "scenario/StoryLibrary.h"
+#include "content/ScriptMap.h"
+#include "content/StoryLibrary.h"
 
 #include <QCoreApplication>
 #include <QStringList>

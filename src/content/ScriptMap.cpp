@@ -1,7 +1,7 @@
 #include "ScriptMap.h"
 
 #include "StoryLibrary.h"
-#include "shell/Json.h"
+#include "content/Json.h"
 
 #include <QFileInfo>
 

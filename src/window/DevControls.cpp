@@ -15,7 +15,7 @@ void Command1_Click(FrmMain& f) {
     GameState& s = f.st;
     s.gCASE = 7;
     s.gSTEP = 168;
-    s.gMODE = 1;
+    s.gMODE = Mode::Story;
 }
 
 void Command2_Click(FrmMain& f) {
@@ -23,5 +23,5 @@ void Command2_Click(FrmMain& f) {
     s.gCASE = 6;
     s.gSTEP = 267;
     s.gROUTE = 1;
-    s.gMODE = 1;
+    s.gMODE = Mode::Story;
 }

@@ -1,6 +1,6 @@
 #include "Startup.h"
 
-#include "FrmMain.h"
+#include "shell/FrmMain.h"
 #include "audio/Music.h"
 #include "persistence/Progress.h"
 #include "platform/Widgets.h"

@@ -3,9 +3,9 @@
 // texts and cases. Loaded once at start-up from the compiled-in resources:
 // the titles and texts before the window, the story and the cases once the
 // title screen is up.
-#include "cases/CaseBook.h"
-#include "scenario/ScriptMap.h"
-#include "scenario/StoryLibrary.h"
+#include "CaseBook.h"
+#include "ScriptMap.h"
+#include "StoryLibrary.h"
 
 #include <QHash>
 #include <QString>

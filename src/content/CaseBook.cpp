@@ -1,8 +1,8 @@
 #include "CaseBook.h"
 
 #include "RiddleBlanks.h"
-#include "shell/ContentFiles.h"
-#include "shell/Json.h"
+#include "ContentFiles.h"
+#include "Json.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "StoryLibrary.h"
 
-#include "shell/ContentFiles.h"
+#include "ContentFiles.h"
 
 #include <QDir>
 #include <QFile>

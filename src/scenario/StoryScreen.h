@@ -1,0 +1,26 @@
+#pragma once
+// The story window: every story click reaches the script dispatcher, a right
+// click hides the message window (shell/Loaders.h), and the cards' click lock
+// opens again here.
+#include "shell/Screen.h"
+
+class FrmMain;
+
+void ScriptDispatcher(FrmMain& f);
+void timWAIT_Timer(FrmMain& f);
+// True when a story click would run a step (or start the ending slides).
+bool StoryWouldGoOn(const FrmMain& f);
+
+class StoryScreen final : public Screen {
+public:
+    explicit StoryScreen(FrmMain& f);
+    QWidget* panel() const override;
+    void advance() override;
+    void escape() override;
+    std::optional<QPointF> waitPlace() const override;
+    const GameLabel* autoLine() const override;
+    std::optional<StoryStep> skipStep() const override;
+
+private:
+    FrmMain& f_;
+};

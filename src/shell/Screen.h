@@ -1,0 +1,69 @@
+#pragma once
+// A screen of the game: one panel of the scene, the bindings of its controls
+// and what the player's keys mean on it. The window stacks the screens; every
+// key and wheel turn reaches the one on top through InputRouter, and a click
+// reaches the control it lands on, which its screen has bound. The comforts
+// (backlog, skip, auto, the click-wait marker) ask the current screen and know
+// none of them.
+#include <QPointF>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class GameLabel;
+class QWidget;
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    // The panel that shows this screen.
+    virtual QWidget* panel() const = 0;
+
+    // Go on: what a left click on the screen does; also Return, Space, →,
+    // Page Down and the wheel turned down.
+    virtual void advance() {}
+    // Back: what a right click on the message does; also Esc.
+    virtual void escape() {}
+    // Number key n (1..6): true when the screen used it.
+    virtual bool choose(int) { return false; }
+    // A key the screen reads before the common ones (the title's arrows, the
+    // plan box's Y and N): true when it used it. Unlike the inputs above it
+    // leaves skip and auto running.
+    virtual bool key(int) { return false; }
+
+    // Where the click-wait marker stands, in scene pixels, while the screen
+    // waits for a click to go on.
+    virtual std::optional<QPointF> waitPlace() const { return std::nullopt; }
+    // The line that auto reads before it goes on, while the screen would go
+    // on by itself; null when auto waits.
+    virtual const GameLabel* autoLine() const { return nullptr; }
+    // The story step the next advance runs, when skip may run it.
+    struct StoryStep {
+        QString script;
+        int step = 0;
+    };
+    virtual std::optional<StoryStep> skipStep() const { return std::nullopt; }
+};
+
+// The screens in the order they stack, topmost first; the current one is the
+// highest that is shown.
+class InputRouter {
+public:
+    void add(Screen* screen) { screens_.push_back(screen); }
+    Screen* current() const;
+    const std::vector<Screen*>& screens() const { return screens_; }
+    // The screen of kind S.
+    template <class S>
+    S* find() const {
+        for (Screen* s : screens_)
+            if (auto* found = dynamic_cast<S*>(s)) return found;
+        return nullptr;
+    }
+
+private:
+    std::vector<Screen*> screens_;
+};
+
+// The corner of a message frame where the click-wait marker sits, in scene pixels.
+QPointF MarkerCorner(const QWidget* scene, const QWidget* frame);

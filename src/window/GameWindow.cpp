@@ -1,0 +1,84 @@
+#include "GameWindow.h"
+
+#include "DevControls.h"
+#include "audio/Music.h"
+#include "comfort/Comforts.h"
+#include "deduction/Deduction.h"
+#include "deduction/Riddle.h"
+#include "ending/Ending.h"
+#include "ending/Gallery.h"
+#include "investigation/Map.h"
+#include "platform/Clock.h"
+#include "scenario/StoryScreen.h"
+#include "scenario/TitleCard.h"
+#include "title/MenuBar.h"
+#include "title/OpeningMenu.h"
+#include "title/SlotCommands.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QPushButton>
+
+GameWindow::GameWindow(Services& services, const Content& content) : FrmMain(services, content) {
+    ways.toMap = [this] { EnterInvestigationMap(*this); };
+    ways.toTitleAfterEnding = [this] { ReturnToTitle(*this, TitleReturn::AfterEnding); };
+    ways.openGallery = [this] { OpenGallery(*this); };
+    createScreens();
+    bindEvents();
+    // Puts the scene into its scaling view and sizes the window.
+    comforts = new Comforts(*this);
+}
+
+// The comforts go first: they watch the application's events, which keep
+// coming while the widgets are taken down.
+GameWindow::~GameWindow() { delete comforts; }
+
+void GameWindow::closeEvent(QCloseEvent* e) {
+    Form_Unload(*this);
+    e->accept();
+}
+
+// Each screen creates the controls of its panel and binds them.
+void GameWindow::createScreens() {
+    // Topmost first, as the panels stack.
+    auto add = [this](std::unique_ptr<Screen> s) {
+        router.add(s.get());
+        screens_.push_back(std::move(s));
+    };
+    add(std::make_unique<GalleryScreen>(*this));
+    add(std::make_unique<TitleScreen>(*this));
+    add(std::make_unique<CardScreen>(*this));
+    add(std::make_unique<DeductionScreen>(*this));
+    add(std::make_unique<EndingScreen>(*this));
+    add(std::make_unique<RiddleScreen>(*this));
+    add(std::make_unique<StoryScreen>(*this));
+    add(std::make_unique<MapScreen>(*this));
+}
+
+// The window's own controls: the developer buttons, the menu bar and the music timer.
+void GameWindow::bindEvents() {
+    FrmMain& f = *this;
+    auto on = [this](auto* sender, auto signal, auto handler) { connect(sender, signal, this, handler); };
+
+    // Developer controls.
+    on(comALL0, &QPushButton::clicked, [&f] { comALL0_Click(f); });
+    on(comALLHINT, &QPushButton::clicked, [&f] { comALLHINT_Click(f); });
+    on(Command1, &QPushButton::clicked, [&f] { Command1_Click(f); });
+    on(Command2, &QPushButton::clicked, [&f] { Command2_Click(f); });
+
+    // Menu bar.
+    on(menuSV, &QAction::triggered, [&f] { menuSV_Click(f); });
+    on(menuBGM, &QAction::triggered, [&f] {
+        // The handler owns the check mark: undo Qt's own toggle first.
+        f.menuBGM->setChecked(!f.menuBGM->isChecked());
+        menuBGM_Click(f);
+    });
+    for (int n = 1; n <= 3; ++n) {
+        on(menuSAV[n], &QAction::triggered, [&f, n] { menuSAV_Click(f, n); });
+        on(menuLOADn[n], &QAction::triggered, [&f, n] { menuLOAD_Click(f, n); });
+    }
+    on(menuTITLE, &QAction::triggered, [&f] { menuTITLE_Click(f); });
+
+    // Timers.
+    timBGM->onTick = [&f] { timBGM_Timer(f); };
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The game's one window as the program opens it: the frame with its controls
+// (shell/FrmMain.h), the screens stacked on it, the ways between them, the
+// events of the menu bar, the music timer and the developer buttons, the
+// comforts on top, and the close handler.
+#include "shell/FrmMain.h"
+
+#include <memory>
+#include <vector>
+
+class GameWindow final : public FrmMain {
+public:
+    GameWindow(Services& services, const Content& content);
+    ~GameWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void createScreens();
+    void bindEvents();
+
+    std::vector<std::unique_ptr<Screen>> screens_;
+};
