@@ -2,13 +2,11 @@
 #include "comfort/Comforts.h"
 #include "launch/Launch.h"
 #include "launch/SmokeSave.h"
-#include "launch/StartPicture.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FirstFrame.h"
 #include "platform/Random.h"
 #include "platform/SoundDevice.h"
-#include "platform/Style.h"
 #include "shell/Content.h"
 #include "shell/Fonts.h"
 #include "shell/FrmMain.h"
@@ -19,7 +17,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
-#include <utility>
 
 namespace {
 
@@ -42,7 +39,6 @@ int main(int argc, char* argv[]) {
     const LaunchOptions options = ParseCommandLine(app);
     GameFolders folders;
     if (!ChooseGameFolders(options, &folders)) return 1;
-    InstallGameStyle();
     InstallFontSubstitutes();
     LoadDialogTranslation(DialogTranslationFolders(QCoreApplication::applicationDirPath()));
 
@@ -65,47 +61,19 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // A picture of the title as an earlier start drew it stands in for the
-    // first frame while the live title is built behind it. A check run
-    // neither shows nor keeps one.
-    const QString picturePath = options.smokeSaveSlot ? QString() : StartPicturePath();
-    const QByteArray pictureKey =
-        picturePath.isEmpty() ? QByteArray() : StartPictureKey(services, StartTitlePictureFile(services));
-    StartPicture picture = ReadStartPicture(picturePath, pictureKey);
-    if (!picture.isNull()) HoldFontWork();
-
     FrmMain window(services, content);
     dialogs.setParent(&window);
-    StartCover* cover = nullptr;
-    if (!picture.isNull() && window.comforts->mayOpenAt(picture.windowSize())) {
-        cover = new StartCover(window, std::exchange(picture, {}));
-    } else {
-        picture = {};
-        ReleaseFontWork();
-        Form_Load(window);
-    }
+    Form_Load(window);
     if (const QScreen* screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
-    AfterFirstFrame(window, [&window, cover, &content, contentRoot] {
-        if (cover) {
-            cover->lift();
-            Form_Load(window);
-            delete cover;
-        }
+    AfterFirstFrame(window, [&content, contentRoot] {
         QStringList errors;
         content.loadStory(contentRoot, &errors);
         if (errors.isEmpty()) return;
         ShowContentErrors(errors);
         QCoreApplication::exit(1);
     });
-    KeepStartPicture(window, picturePath, pictureKey);
     if (options.smokeSaveSlot) ScheduleSmokeSave(window, options.smokeSaveSlot);
-    const int code = app.exec();
-    // A save or a reset changed the slots' captions on the title: the next
-    // start's picture is drawn now, with the window gone and the fonts loaded,
-    // rather than that start going without one.
-    if (code == 0 && !(window.windowState() & Qt::WindowFullScreen))
-        KeepNextStartPicture(services, content, picturePath, window.normalGeometry().size());
-    return code;
+    return app.exec();
 }

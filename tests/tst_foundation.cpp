@@ -4,7 +4,6 @@
 #include "audio/Music.h"
 #include "platform/FirstFrame.h"
 #include "platform/Pictures.h"
-#include "platform/Style.h"
 #include "platform/Widgets.h"
 #include "scenario/ScriptRunner.h"
 #include "scenario/TitleCard.h"
@@ -16,11 +15,7 @@
 #include <QBuffer>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMenuBar>
-#include <QProxyStyle>
-#include <QStyleFactory>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTest>
 #include <QRegularExpression>
 
@@ -54,7 +49,6 @@ private slots:
     void workAfterFirstFrame();
     void picturesReadByContent_data();
     void picturesReadByContent();
-    void menuOverflowIconDrawnOnDemand();
 };
 
 void TestFoundation::startupState() {
@@ -454,30 +448,6 @@ void TestFoundation::picturesReadByContent() {
     const QImage reference = QImage::fromData(content);
     QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32),
              reference.convertToFormat(QImage::Format_ARGB32));
-}
-
-void TestFoundation::menuOverflowIconDrawnOnDemand() {
-    const QString platformStyle = QApplication::style()->name();
-    QImage platformIcon = QApplication::style()
-                              ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
-                              .pixmap(16, 16)
-                              .toImage();
-    InstallGameStyle();
-    auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
-    QVERIFY(proxy);
-    QCOMPARE(proxy->baseStyle()->name(), platformStyle);
-    {
-        // The overflow button of a menu bar shows the platform's icon when drawn.
-        QMenuBar bar;
-        auto* overflow = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
-        QVERIFY(overflow);
-        QVERIFY(!overflow->icon().isNull());
-        QCOMPARE(overflow->icon().pixmap(16, 16).toImage(), platformIcon);
-    }
-    // Other icons come from the platform style unchanged.
-    QCOMPARE(QApplication::style()->standardIcon(QStyle::SP_DialogYesButton).pixmap(16, 16).toImage(),
-             proxy->baseStyle()->standardIcon(QStyle::SP_DialogYesButton).pixmap(16, 16).toImage());
-    QApplication::setStyle(QStyleFactory::create(platformStyle));
 }
 
 QTEST_MAIN(TestFoundation)

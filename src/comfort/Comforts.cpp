@@ -10,7 +10,6 @@
 #include "investigation/WeekRun.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/FirstFrame.h"
 #include "platform/SoundDevice.h"
 #include "platform/Widgets.h"
 #include "scenario/ScriptRunner.h"
@@ -87,8 +86,6 @@ Comforts::Comforts(FrmMain& f)
     // Last children of the scene, so they lie over every panel.
     marker_ = new Marker(scene);
     backlog_ = new BacklogPanel(f.lblMAIN[0]->font(), scene);
-    // The story line's face may still be being chosen (RunFontWork).
-    if (FontWorkHeld()) RunFontWork(backlog_, [this] { backlog_->setTextFont(f_.lblMAIN[0]->font()); });
     connect(backlog_, &BacklogPanel::closeRequested, this, &Comforts::closeBacklog);
 
     for (GameLabel* line : f.lblMAIN)
@@ -107,7 +104,7 @@ Comforts::Comforts(FrmMain& f)
     const int stored = settings_.value(kVolumeKey, 100).toInt(&number);
     setVolume(number ? stored : 100);
     // The window's natural size is its menu bar's height over the scene.
-    RunFontWork(this, [this] { restoreWindow(); });
+    restoreWindow();
     qApp->installEventFilter(this);
     if (settings_.unreadable()) {
         // Told once the window is up; nothing is written over the file.
@@ -183,12 +180,6 @@ void Comforts::restoreWindow() {
         f_.setWindowState(f_.windowState() | Qt::WindowFullScreen);
         fullScreenItem_->setChecked(true);
     }
-}
-
-bool Comforts::mayOpenAt(const QSize& size) const {
-    if (settings_.value(kFullScreenKey, false).toBool()) return false;
-    const QSize remembered = settings_.value(kSizeKey).toSize();
-    return !remembered.isValid() || remembered == size;
 }
 
 // ---- Inputs ---------------------------------------------------------------
