@@ -2,6 +2,7 @@
 #include "comfort/Comforts.h"
 #include "launch/Launch.h"
 #include "launch/SmokeSave.h"
+#include "persistence/AtomicWrite.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FirstFrame.h"
@@ -30,6 +31,7 @@ void ShowContentErrors(const QStringList& errors) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    IgnoreFileSizeLimitSignal();
     SetApplicationIdentity();
     if (AsksForTextOnly(argc, argv)) {
         QCoreApplication text(argc, argv);  // --help and --version work without a display

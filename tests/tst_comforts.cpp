@@ -4,6 +4,7 @@
 
 #include "comfort/Backlog.h"
 #include "comfort/Comforts.h"
+#include "comfort/UserSettings.h"
 #include "comfort/GameView.h"
 #include "comfort/ReadSteps.h"
 #include "comfort/SceneHost.h"
@@ -222,6 +223,9 @@ private slots:
     void scaledClicksHitSameControls();
     void defaultSizeIsOneToOne();
     void windowAndVolumeSurviveRestart();
+    void windowSizeSurvivesRestartsAfterQuitting();
+    void settingsFileText_data();
+    void settingsFileText();
     void volumeFromSettings_data();
     void volumeFromSettings();
     void unreadableSettingsAreKept();
@@ -635,6 +639,64 @@ void TestComforts::windowAndVolumeSurviveRestart() {
     QCOMPARE(again.f->size(), QSize(1000, 780));
     QVERIFY2(!QFile::exists(QDir(again.appDir.path()).filePath(QStringLiteral("settings.ini"))),
              "nothing new in the program folder");
+}
+
+// Resized, quit with Ctrl+Q, started twice more: the size is kept each time.
+void TestComforts::windowSizeSurvivesRestartsAfterQuitting() {
+    Harness first;
+    first.start();
+    first.f->resize(1280, 960);
+    QCoreApplication::processEvents();
+    QString settings = first.services->userSettings;
+    for (int start = 0; start < 3; ++start) {
+        Harness h;
+        h.services->userSettings = settings;
+        Harness& game = start == 0 ? first : h;
+        if (start > 0) {
+            game.start();
+            QCoreApplication::processEvents();
+            QCOMPARE(game.f->size(), QSize(1280, 960));
+        }
+        game.services->endProgram = [] {};
+        game.dialogs.answers = {true};
+        key(game, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(game.dialogs.asked.size(), 1);
+        game.f.reset();
+    }
+}
+
+void TestComforts::settingsFileText_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain") << QByteArray("[audio]\nvolume=70\n") << true << "audio/volume" << "70";
+    QTest::newRow("quoted, as Qt writes a list") << QByteArray("[read]\ncase0_prologue=\"0-3,5\"\n") << true
+                                                 << "read/case0_prologue" << "0-3,5";
+    QTest::newRow("escaped key, comment, blank lines") << QByteArray("; mine\n\n[read]\na%20b%U3042=\"x\\\"y\"\r\n")
+                                                       << true << QString::fromUtf8("read/a bあ") << "x\"y";
+    QTest::newRow("no section") << QByteArray("volume=5\n") << true << "volume" << "5";
+    QTest::newRow("General") << QByteArray("[General]\nvolume=5\n") << true << "volume" << "5";
+    QTest::newRow("open section") << QByteArray("[audio\nvolume=30\n") << false << "" << "";
+    QTest::newRow("no equals sign") << QByteArray("[audio]\nvolume\n") << false << "" << "";
+    QTest::newRow("open quote") << QByteArray("[read]\nx=\"1,2\n") << false << "" << "";
+}
+
+// The settings file's text: what Qt's own INI files hold is read, odd keys and
+// values go back and forth unchanged, and a broken file is refused whole.
+void TestComforts::settingsFileText() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, readable);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QMap<QString, QString> values;
+    QCOMPARE(UserSettings::parse(text, &values), readable);
+    if (!readable) return;
+    QCOMPARE(values.value(key), value);
+    QMap<QString, QString> again;
+    values.insert(QStringLiteral("odd/ key=[x]"), QStringLiteral(" \"a\\b\"\n\tc; "));
+    QVERIFY(UserSettings::parse(UserSettings::format(values), &again));
+    QCOMPARE(again, values);
 }
 
 void TestComforts::volumeFromSettings_data() {

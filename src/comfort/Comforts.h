@@ -70,6 +70,10 @@ public:
     static int autoDelayMs(const QString& line);
 
 
+    // Keeps the window's geometry and writes the settings, telling the
+    // player when the file cannot be written. For the window's close.
+    bool storeSettings();
+
     void setVolume(int percent);
     int volume() const { return volume_; }
     void setFullScreen(bool on);

@@ -83,6 +83,7 @@ bool FrmMain::menuEnabled(QAction* action) const { return action->isEnabled(); }
 
 void FrmMain::closeEvent(QCloseEvent* e) {
     Form_Unload(*this);
+    comforts->storeSettings();
     e->accept();
 }
 

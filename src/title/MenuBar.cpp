@@ -1,6 +1,7 @@
 #include "MenuBar.h"
 
 #include "OpeningMenu.h"
+#include "comfort/Comforts.h"
 #include "persistence/Progress.h"
 #include "platform/Dialogs.h"
 #include "platform/SoundDevice.h"
@@ -18,8 +19,10 @@ constexpr char kQuitting[] = "oxtQuitting";
 
 void menuSV_Click(FrmMain& f) {
     if (!f.sv.dialogs.askYesNo(f.text("prompt.title"), f.text("prompt.quit"))) return;
-    // Quitting leaves the music device and the settings file alone.
+    // Quitting leaves the music device and conf.asf alone; the player's own
+    // settings (the window's size among them) are kept as at a close.
     f.setProperty(kQuitting, true);
+    f.comforts->storeSettings();
     if (f.sv.endProgram) f.sv.endProgram();
     else QCoreApplication::exit(0);
 }
