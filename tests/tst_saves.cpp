@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -178,6 +179,7 @@ private slots:
     void slotLinkedToSomethingElse_data();
     void slotLinkedToSomethingElse();
     void interruptedWritesAreClearedAtStartUp();
+    void interruptedWritesBesideTheRecordsAndSettings();
     void writePastTheFileSizeLimit_data();
     void writePastTheFileSizeLimit();
     void somethingElseInPlaceOfAFile_data();
@@ -790,6 +792,23 @@ void TestSaves::interruptedWritesAreClearedAtStartUp() {
     for (const QString& path : stale) QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
     for (const QString& path : kept) QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     QVERIFY(QFileInfo(work.filePath(QStringLiteral("dat2.asf.folder"))).isDir());
+}
+
+// With the records in a folder of their own (an installed game, or
+// --game-folder), the temporaries of conf.asf are looked for there; those of
+// the player's settings file beside it.
+void TestSaves::interruptedWritesBesideTheRecordsAndSettings() {
+    Harness h;
+    QTemporaryDir records;
+    h.services->recordsPath = records.path();
+    const QString settings = h.services->userSettings;
+    const QStringList stale{records.filePath(QStringLiteral("conf.asf.AbCdEf")), settings + QStringLiteral(".QwErTy")};
+    const QStringList kept{records.filePath(QStringLiteral("conf.asf")), settings + QStringLiteral(".bak"),
+                           settings + QStringLiteral(".AbCdEfG")};
+    for (const QString& path : stale + kept) writeFile(path, "x");
+    h.start();
+    for (const QString& path : stale) QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString& path : kept) QVERIFY2(QFileInfo::exists(path), qPrintable(path));
 }
 
 void TestSaves::writePastTheFileSizeLimit_data() {
