@@ -43,6 +43,7 @@ private slots:
     void dispatcherIgnoresModesWithoutScript();
     void messageWindowHideAndReveal();
     void musicSwitchesAndLoops();
+    void musicEndNoticeFollowsTheWindow();
     void missingMusicIsSilent();
     void returnToTitle();
     void openingPlaysToTheMap();
@@ -283,6 +284,22 @@ void TestFoundation::musicSwitchesAndLoops() {
     h.f->menuBGM->trigger();
     QCOMPARE(h.st().gBGMSTATE, quint8(1));
     QCOMPARE(h.sound.commands, (QStringList{"close", "open 001.wav", "play"}));
+}
+
+// A window made again on the same device: the end of a track started by the
+// window that is gone reaches nothing of it, and the new window's track 25
+// loops as before.
+void TestFoundation::musicEndNoticeFollowsTheWindow() {
+    Harness h;
+    h.start();
+    SelectTrack(*h.f, 25);
+    h.f.reset();
+    h.sound.finish();
+    h.start();
+    SelectTrack(*h.f, 25);
+    h.sound.commands.clear();
+    h.sound.finish();
+    QCOMPARE(h.sound.commands, (QStringList{"close", "open 025.wav", "play"}));
 }
 
 void TestFoundation::missingMusicIsSilent() {
