@@ -23,7 +23,8 @@ namespace {
 
 // The content is compiled in, so this only meets a broken build.
 void ShowContentErrors(const QStringList& errors) {
-    MakeMessageBox(nullptr, QMessageBox::Critical, QStringLiteral("Oxt Quandrel"), errors.join(QLatin1Char('\n')),
+    MakeMessageBox(nullptr, QMessageBox::Critical, QStringLiteral("Oxt Quandrel"),
+                   QStringLiteral("ゲームのデータが壊れています。\n") + errors.join(QLatin1Char('\n')),
                    QMessageBox::Ok)
         ->exec();
 }
@@ -39,10 +40,11 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     const LaunchOptions options = ParseCommandLine(app);
+    // Boxes speak Japanese from the first one on.
+    LoadDialogTranslation(DialogTranslationFolders(QCoreApplication::applicationDirPath()));
     GameFolders folders;
     if (!ChooseGameFolders(options, &folders)) return 1;
     InstallFontSubstitutes();
-    LoadDialogTranslation(DialogTranslationFolders(QCoreApplication::applicationDirPath()));
 
     QtClock clock;
     QtDialogs dialogs;
