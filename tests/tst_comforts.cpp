@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
 #include <QSettings>
@@ -232,6 +233,7 @@ private slots:
     void unchangedSettingsAreNotRewritten();
     void readStepsText_data();
     void readStepsText();
+    void largeReadRecord();
     void confirmationBoxKeys_data();
     void confirmationBoxKeys();
 };
@@ -795,9 +797,40 @@ void TestComforts::readStepsText() {
     QFETCH(QString, text);
     QFETCH(QList<int>, steps);
     QFETCH(QString, written);
-    const QSet<int> decoded = ReadSteps::decode(text);
-    QCOMPARE(decoded, QSet<int>(steps.begin(), steps.end()));
+    const ReadSteps::Ranges decoded = ReadSteps::decode(text);
+    QList<int> expanded;
+    for (const auto& [first, last] : decoded)
+        for (int n = first; n <= last; ++n) expanded.append(n);
+    QCOMPARE(expanded, steps);
     QCOMPARE(ReadSteps::encode(decoded), written);
+}
+
+// A record of 24 KB, whether of wide overlapping ranges or of single steps, is
+// read at once into a few ranges, and steps added later merge into them.
+void TestComforts::largeReadRecord() {
+    QString wide, single;
+    while (wide.size() < 24 * 1024) wide += QStringLiteral("0-32767,");
+    for (int n = 0; single.size() < 24 * 1024; n += 2) single += QString::number(n) + QLatin1Char(',');
+    QElapsedTimer timer;
+    timer.start();
+    const ReadSteps::Ranges a = ReadSteps::decode(wide);
+    const ReadSteps::Ranges b = ReadSteps::decode(single);
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    QCOMPARE(a, (ReadSteps::Ranges{{0, 32767}}));
+    QVERIFY(b.size() > 1000 && b.size() <= ReadSteps::kMaxRanges);
+
+    Harness h;
+    {
+        QFile file(h.services->userSettings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[read]\ns=\"" + single.toLatin1() + "\"\n");
+    }
+    h.start();
+    ReadSteps& read = comforts(h).readSteps();
+    QVERIFY(read.contains(QStringLiteral("s"), 4) && !read.contains(QStringLiteral("s"), 3));
+    read.add(QStringLiteral("s"), 1);
+    read.add(QStringLiteral("s"), 3);
+    QVERIFY(comforts(h).settings().value(QStringLiteral("read/s")).toString().startsWith(QStringLiteral("0-4,6,")));
 }
 
 void TestComforts::confirmationBoxKeys_data() {
