@@ -18,11 +18,13 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <functional>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/sysmacros.h>
 #include <sys/stat.h>
@@ -182,6 +184,7 @@ private slots:
     void interruptedWritesBesideTheRecordsAndSettings();
     void writePastTheFileSizeLimit_data();
     void writePastTheFileSizeLimit();
+    void settingsOnAFullDisk();
     void somethingElseInPlaceOfAFile_data();
     void somethingElseInPlaceOfAFile();
     void settingsLinkedToARegularFile();
@@ -847,6 +850,28 @@ void TestSaves::writePastTheFileSizeLimit() {
     QCOMPARE(readAll(h.slotPath(1)), slotBefore);
     QCOMPARE(readAll(settings), largeSettings());
     QCOMPARE(QDir(QFileInfo(settings).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// The settings file on a real file system that runs out of room: 4 KB left
+// for a new copy of 12 KB. The old file stays whole and the player is told.
+void TestSaves::settingsOnAFullDisk() {
+    Harness h;
+    QTemporaryDir disk;
+    if (::mount("tmpfs", QFile::encodeName(disk.path()).constData(), "tmpfs", 0, "size=32k") != 0)
+        QSKIP("mounting a small file system is not permitted here");
+    const auto unmount = qScopeGuard([&disk] { ::umount2(QFile::encodeName(disk.path()).constData(), MNT_DETACH); });
+    const QString settings = disk.filePath(QStringLiteral("settings.ini"));
+    writeFile(settings, largeSettings());
+    writeFile(disk.filePath(QStringLiteral("filler")), QByteArray(16 * 1024, 'x'));
+    QCOMPARE(readAll(settings), largeSettings());
+    h.services->userSettings = settings;
+    h.start();
+    comforts(h).actionVolume(40)->trigger();
+    h.f->close();
+    QCOMPARE(h.dialogs.informed.size(), 1);
+    QVERIFY(h.dialogs.informed.first().contains(QStringLiteral("settings.ini")));
+    QCOMPARE(readAll(settings), largeSettings());
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void TestSaves::somethingElseInPlaceOfAFile_data() {
