@@ -230,6 +230,7 @@ private slots:
     void volumeFromSettings_data();
     void volumeFromSettings();
     void unreadableSettingsAreKept();
+    void settingsFolderMadeAtFirstWrite();
     void unchangedSettingsAreNotRewritten();
     void readStepsText_data();
     void readStepsText();
@@ -746,6 +747,19 @@ void TestComforts::unreadableSettingsAreKept() {
     QFile file(h.services->userSettings);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), broken);
+}
+
+// The settings file's folder need not exist yet: it is made at the first write.
+void TestComforts::settingsFolderMadeAtFirstWrite() {
+    Harness h;
+    h.services->userSettings = QDir(h.userDir.path()).filePath(QStringLiteral("config/oxtquandrel/settings.ini"));
+    h.start();
+    comforts(h).actionVolume(60)->trigger();
+    h.f->close();
+    QVERIFY(h.dialogs.informed.isEmpty());
+    QFile file(h.services->userSettings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("volume=60"));
 }
 
 void TestComforts::unchangedSettingsAreNotRewritten() {

@@ -2,6 +2,9 @@
 
 #include "persistence/AtomicWrite.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 // A settings file is a few kilobytes; anything far larger is not ours.
@@ -144,6 +147,8 @@ QStringList UserSettings::childKeys(const QString& group) const {
 bool UserSettings::sync() {
     // An unreadable file is the player's to mend: it is never written over.
     if (!dirty_ || path_.isEmpty() || unreadable_) return true;
+    // The folder is made at the first write, as the player's config folder may not hold it yet.
+    QDir().mkpath(QFileInfo(path_).absolutePath());
     if (!WriteWholeFile(path_, format(values_))) return false;
     dirty_ = false;
     return true;
