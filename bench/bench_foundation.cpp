@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir appDir;
     QTemporaryDir workDir;
     makeProgramFolder(appDir.path(), workDir.path());
-    Services services{clock, dialogs, sound, random, appDir.path(), workDir.path()};
+    Services services{clock, dialogs, sound, random, appDir.path(), workDir.path(), {}, {}, {}};
     FrmMain window(services, content);
     FirstPaint firstPaint;
     window.picOP->installEventFilter(&firstPaint);
