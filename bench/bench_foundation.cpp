@@ -102,7 +102,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir appDir;
     QTemporaryDir workDir;
     makeProgramFolder(appDir.path(), workDir.path());
-    Services services{clock, dialogs, sound, random, pictures, appDir.path(), workDir.path()};
+    Services services{clock, dialogs, sound, random, pictures, appDir.path(), workDir.path(), {}, {}, {}};
     GameWindow window(services, content);
     FirstPaint firstPaint;
     window.picOP->installEventFilter(&firstPaint);

@@ -12,9 +12,6 @@
 # (an older build, say). Both programs find a session bus of the harness's
 # own, as on a player's desktop; set OXT_FIGURES_NO_BUS=1 to leave it out
 # (then every Qt program looks for a bus launcher before its first frame).
-# The game's cache folder, where it keeps the picture of its title that
-# stands in for its first frame, is private too and starts empty: the first
-# start of the series draws that picture, later ones show it.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
@@ -52,7 +49,6 @@ if ! [ -x "$gamedir/oxtquandrel" ] || ! [ -d "$gamedir/data" ] || ! [ -d "$gamed
     exit 1
 fi
 cp -r "$gamedir" "$tmp/game"
-export XDG_CACHE_HOME="$tmp/cache"
 
 Xvfb "$display" -screen 0 1024x768x24 -br -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!

@@ -9,10 +9,7 @@
 //   - peak resident memory at the first story text (VmHWM);
 //   - the first click answered: a click sent the moment the first frame is
 //     seen, to the changed pixels (the game opens a menu, the label changes
-//     its text). The game shows a picture of its title while it builds the
-//     live one, so this is where building shows. It is measured for the game
-//     with its picture and for the game started with an empty cache folder
-//     (no picture, as at its very first start).
+//     its text).
 // Started by bench/figures.sh, which provides the X server and a private sound
 // server; it prints median [min-max] and the game / bare ratios.
 //   screen_figures <game> <game-folder> <bare> <runs> <idle-seconds> <clicks> [<sound-server-pid>]
@@ -136,12 +133,10 @@ double waitChange(const Rect& r, const std::vector<uint32_t>& before, double sin
     return -1;
 }
 
-// cacheDir, when given, becomes the program's XDG_CACHE_HOME.
-pid_t spawn(const std::string& program, const std::string& dir, const std::string& cacheDir = {}) {
+pid_t spawn(const std::string& program, const std::string& dir) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(127);
-        if (!cacheDir.empty()) setenv("XDG_CACHE_HOME", cacheDir.c_str(), 1);
         const int null = open("/dev/null", O_RDWR);
         dup2(null, 1);
         dup2(null, 2);
@@ -199,14 +194,13 @@ std::vector<double> idlePercent(const std::vector<pid_t>& pids, double ms) {
 
 // Starts a program and waits for its first non-blank frame: rows through the
 // middle of the screen, where both programs draw, are polled.
-double firstFrame(pid_t& pid, const std::string& program, const std::string& dir, double* startedAt = nullptr,
-                  const std::string& cacheDir = {}) {
+double firstFrame(pid_t& pid, const std::string& program, const std::string& dir, double* startedAt = nullptr) {
     std::vector<Rect> rows;
     for (int y : {gHeight / 4, gHeight / 2 - 4, gHeight / 2, gHeight / 2 + 4, gHeight * 3 / 4})
         rows.push_back({0, y, gWidth, 1});
     const double t0 = nowMs();
     if (startedAt) *startedAt = t0;
-    pid = spawn(program, dir, cacheDir);
+    pid = spawn(program, dir);
     while (nowMs() - t0 < 20000) {
         for (const Rect& r : rows)
             if (!uniform(grab(r))) return nowMs() - t0;
@@ -328,38 +322,31 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "  run %d of %d done\n", run + 1, runs);
     }
 
-    // The first click answered, with and without the game's start picture.
-    // The windows open where they opened above.
-    char coldDir[] = "/tmp/screen_figures.XXXXXX";
-    const bool haveCold = mkdtemp(coldDir) != nullptr;
+    // The first click answered, game and bare in turn. The windows open where they opened above.
     for (int run = 0; run < runs && gameBox.w > 0 && bareBox.w > 0; ++run) {
-        for (int k = 0; k < 3; ++k) {
-            const int which = (k + run) % 3;   // 0 game, 1 game without its picture, 2 bare
-            if (which == 1 && !haveCold) continue;
-            const std::string cache = which == 1 ? std::string(coldDir) : std::string();
-            if (which == 1) std::system(("rm -rf '" + cache + "'/*").c_str());
-            const Rect& box = which == 2 ? bareBox : gameBox;
+        for (int k = 0; k < 2; ++k) {
+            const bool isBare = (k + run) % 2 == 1;
+            const Rect& box = isBare ? bareBox : gameBox;
             // The game: 環境設定 opens its menu below the bar. The label: its text changes.
-            const int cx = which == 2 ? box.x + box.w / 2 : box.x + 72;
-            const int cy = which == 2 ? box.y + box.h / 2 : box.y + 8;
-            const Rect watch = which == 2 ? Rect{box.x, box.y + box.h / 2 - 10, box.w, 20}
-                                          : Rect{box.x + 60, box.y + 24, 160, 40};
+            const int cx = isBare ? box.x + box.w / 2 : box.x + 72;
+            const int cy = isBare ? box.y + box.h / 2 : box.y + 8;
+            const Rect watch = isBare ? Rect{box.x, box.y + box.h / 2 - 10, box.w, 20}
+                                      : Rect{box.x + 60, box.y + 24, 160, 40};
             pid_t pid = 0;
             double t0 = 0;
-            const double first = firstFrame(pid, which == 2 ? bare : game, which == 2 ? "/" : gameDir, &t0, cache);
+            const double first = firstFrame(pid, isBare ? bare : game, isBare ? "/" : gameDir, &t0);
             const std::vector<uint32_t> before = grab(watch);
             clickNow(cx, cy);
             const double changed = waitChange(watch, before, t0, 5000);
-            const char* name = which == 0 ? "game" : which == 1 ? "cold" : "bare";
-            f[std::string(name) + ".first2"].add(first);
-            f[std::string(name) + ".answer"].add(changed);
+            const std::string name = isBare ? "bare" : "game";
+            f[name + ".first2"].add(first);
+            f[name + ".answer"].add(changed);
             sleepMs(300);
             finish(pid);
             moveTo(0, 0);
             sleepMs(200);
         }
     }
-    if (haveCold) std::system(("rm -rf '" + std::string(coldDir) + "'").c_str());
 
     f["game.click"].v = gameClicksAll;
     for (double x : bareClicksAll) f["bare.click"].add(x);
@@ -376,9 +363,7 @@ int main(int argc, char* argv[]) {
     };
     compared("first frame on the X server, ms", "game.first", "bare.first", "%.1f");
     compared("  the same, second series", "game.first2", "bare.first2", "%.1f");
-    compared("  the game without its start picture", "cold.first2", "bare.first2", "%.1f");
     compared("first click answered (click at first frame), ms", "game.answer", "bare.answer", "%.1f");
-    compared("  the game without its start picture", "cold.answer", "bare.answer", "%.1f");
     compared("peak resident at the first text, MiB", "game.peak", "bare.peak", "%.1f");
     compared("click to changed pixels, ms", "game.click", "bare.click", "%.2f");
     std::printf("%-46s %-26s %-26s\n", "idle CPU, story screen, music on, % of a core", f["game.idle.on"].text("%.3f").c_str(),

@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) std::abort();
     }
     const SlotFile slot = ReadSlotFile(slotPath());
-    // The reader looks at the first 4096 bytes only: a slot is one short line.
-    const std::optional<SlotRecord> parsed = SlotRecord::parse(bytes.left(4096));
+    // A slot is one short line: the reader refuses a file longer than 4096 bytes whole.
+    const std::optional<SlotRecord> parsed = bytes.size() <= 4096 ? SlotRecord::parse(bytes) : std::nullopt;
     switch (slot.status) {
     case SlotFile::Status::Ok:
         if (!parsed || parsed->field != slot.record.field) std::abort();

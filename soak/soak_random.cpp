@@ -1,9 +1,11 @@
 // Random-input soak. The game window runs offscreen on a manual clock and is
 // driven by random events: clicks anywhere on the scene and on whatever
-// controls are visible, right clicks, mouse moves, the menu entries that are
-// enabled, random answers to every Yes/No box, clock advances of every size,
-// music tracks ending, and now and then the window closed or the game quit and
-// started again on the same files. After every event the state is checked:
+// controls are visible, right clicks, mouse moves, keys (Ctrl held and let go
+// among them), the wheel, the menu entries that are enabled, the settings
+// menu (volume, full screen, backlog, skip, auto), window resizes, random
+// answers to every Yes/No box, clock advances of every size, music tracks
+// ending, and now and then the window closed, or simply destroyed, or the game
+// quit, and a new window made on the same files and the same sound device. After every event the state is checked:
 // mode, case, step, slide and hint counters within their ranges, a screen
 // shown, and the story never waiting on the click lock with no timer left to
 // release it. The first broken rule ends the run with the seed, the event
@@ -15,6 +17,9 @@
 // program folder of a build with its pictures and music (default: this
 // build's). Prints events per second; exits 1 on the first fault.
 #include "Fakes.h"
+#include "comfort/Comforts.h"
+#include "comfort/GameView.h"
+#include "comfort/SceneHost.h"
 #include "persistence/SlotRecord.h"
 #include "platform/Random.h"
 #include "platform/Widgets.h"
@@ -33,6 +38,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cstdio>
 #include <deque>
@@ -85,7 +91,8 @@ public:
         write(slot(2), "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,100,9,11,2,0\r\n");
         write(slot(3), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,80,5,6,3,1\r\n");
         services_ = std::make_unique<Services>(
-            Services{clock_, dialogs_, sound_, random_, pictures_, appDir_.path(), workDir_.path(), [this] { quit_ = true; }});
+            Services{clock_, dialogs_, sound_, random_, pictures_, appDir_.path(), workDir_.path(), [this] { quit_ = true; }, {},
+                     QDir(workDir_.path()).filePath(QStringLiteral("settings.ini"))});
         start();
     }
 
@@ -203,6 +210,72 @@ private:
         e.action->trigger();
     }
 
+    // Where keys and the wheel arrive: the scaling view while the scene is
+    // scaled, else the scene's holder.
+    QWidget* inputTarget() const {
+        Comforts& c = *f_->comforts;
+        return c.host()->scaled() ? static_cast<QWidget*>(c.view()) : static_cast<QWidget*>(c.host());
+    }
+
+    void key() {
+        static const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            const char* name;
+        } kKeys[] = {
+            {Qt::Key_Return, {}, "Return"}, {Qt::Key_Space, {}, "Space"},     {Qt::Key_Escape, {}, "Esc"},
+            {Qt::Key_Up, {}, "Up"},         {Qt::Key_Down, {}, "Down"},       {Qt::Key_Left, {}, "Left"},
+            {Qt::Key_Right, {}, "Right"},   {Qt::Key_PageUp, {}, "PageUp"},   {Qt::Key_PageDown, {}, "PageDown"},
+            {Qt::Key_Home, {}, "Home"},     {Qt::Key_End, {}, "End"},         {Qt::Key_Y, {}, "Y"},
+            {Qt::Key_N, {}, "N"},           {Qt::Key_F11, {}, "F11"},         {Qt::Key_Return, Qt::AltModifier, "Alt+Return"},
+        };
+        const auto& k = kKeys[below(rng_, int(std::size(kKeys)))];
+        log(QStringLiteral("key %1").arg(QLatin1String(k.name)));
+        QTest::keyClick(inputTarget(), k.key, k.mods);
+    }
+
+    // Ctrl held for a while skips; released later by another event.
+    void holdControl() {
+        if (below(rng_, 2) == 0) {
+            log(QStringLiteral("Ctrl pressed"));
+            QTest::keyPress(inputTarget(), Qt::Key_Control);
+        } else {
+            log(QStringLiteral("Ctrl released"));
+            QTest::keyRelease(inputTarget(), Qt::Key_Control);
+        }
+    }
+
+    void wheel() {
+        const int angle = (below(rng_, 2) == 0 ? 120 : -120) * (1 + below(rng_, 3));
+        QWidget* w = inputTarget();
+        log(QStringLiteral("wheel %1").arg(angle));
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    }
+
+    // The settings menu: volume, full screen, the original size, backlog, skip, auto.
+    void comfortMenu() {
+        Comforts& c = *f_->comforts;
+        const int roll = below(rng_, 6);
+        QAction* a = roll == 0   ? c.actionVolume(10 * below(rng_, 11))
+                     : roll == 1 ? c.actionFullScreen()
+                     : roll == 2 ? c.actionBacklog()
+                     : roll == 3 ? c.actionSkip()
+                     : roll == 4 ? c.actionAuto()
+                                 : nullptr;
+        if (!a) {
+            log(QStringLiteral("window resized"));
+            const QSize size(320 + below(rng_, 1400), 240 + below(rng_, 1000));
+            f_->resize(size);
+            QApplication::processEvents();
+            return;
+        }
+        log(QStringLiteral("menu %1").arg(a->text()));
+        a->trigger();
+    }
+
     void advance() {
         static const int kSteps[] = {1, 50, 100, 500, 1499, 1500, 1600, 3000, 10000, 12000, 20000, 75000};
         const int ms = below(rng_, 4) == 0 ? below(rng_, 30000) : kSteps[below(rng_, int(std::size(kSteps)))];
@@ -212,16 +285,26 @@ private:
 
     void event(int) {
         const int roll = below(rng_, 1000);
-        if (roll < 620) click(pickPoint(), below(rng_, 8) == 0 ? Qt::RightButton : Qt::LeftButton);
-        else if (roll < 700) move(pickPoint());
-        else if (roll < 920) advance();
-        else if (roll < 970) menu();
-        else if (roll < 997) {
+        if (roll < 560) click(pickPoint(), below(rng_, 8) == 0 ? Qt::RightButton : Qt::LeftButton);
+        else if (roll < 620) move(pickPoint());
+        else if (roll < 800) advance();
+        else if (roll < 840) menu();
+        else if (roll < 900) key();
+        else if (roll < 915) holdControl();
+        else if (roll < 940) wheel();
+        else if (roll < 965) comfortMenu();
+        else if (roll < 993) {
             log(QStringLiteral("the track ends"));
             sound_.finish();
-        } else if (roll < 998) {
+        } else if (roll < 995) {
             log(QStringLiteral("window closed, game started again"));
             restart(true);
+        } else if (roll < 997) {
+            log(QStringLiteral("window destroyed, its track ends, a new one made on the same device"));
+            f_.reset();
+            sound_.finish();
+            ++restarts_;
+            start();
         } else {
             // Nothing happens but time: a long wait.
             log(QStringLiteral("clock +5 min"));

@@ -3,14 +3,13 @@
 #include "comfort/Comforts.h"
 #include "launch/Launch.h"
 #include "launch/SmokeSave.h"
-#include "launch/StartPicture.h"
+#include "platform/Files.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FirstFrame.h"
 #include "platform/Pictures.h"
 #include "platform/Random.h"
 #include "platform/SoundDevice.h"
-#include "platform/Style.h"
 #include "content/Content.h"
 #include "shell/Fonts.h"
 #include "window/Startup.h"
@@ -28,7 +27,8 @@ namespace {
 
 // The content is compiled in, so this only meets a broken build.
 void ShowContentErrors(const QStringList& errors) {
-    MakeMessageBox(nullptr, QMessageBox::Critical, QStringLiteral("Oxt Quandrel"), errors.join(QLatin1Char('\n')),
+    MakeMessageBox(nullptr, QMessageBox::Critical, QStringLiteral("Oxt Quandrel"),
+                   QStringLiteral("ゲームのデータが壊れています。\n") + errors.join(QLatin1Char('\n')),
                    QMessageBox::Ok)
         ->exec();
 }
@@ -36,6 +36,7 @@ void ShowContentErrors(const QStringList& errors) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    IgnoreFileSizeLimitSignal();
     SetApplicationIdentity();
     if (AsksForTextOnly(argc, argv)) {
         QCoreApplication text(argc, argv);  // --help, --version and --check-content work without a display
@@ -45,11 +46,11 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     const LaunchOptions options = ParseCommandLine(app);
+    // Boxes speak Japanese from the first one on.
+    LoadDialogTranslation(DialogTranslationFolders(QCoreApplication::applicationDirPath()));
     GameFolders folders;
     if (!ChooseGameFolders(options, &folders)) return 1;
-    InstallGameStyle();
     InstallFontSubstitutes();
-    LoadDialogTranslation(DialogTranslationFolders(QCoreApplication::applicationDirPath()));
 
     QtClock clock;
     QtDialogs dialogs;
@@ -71,47 +72,19 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // A picture of the title as an earlier start drew it stands in for the
-    // first frame while the live title is built behind it. A check run
-    // neither shows nor keeps one.
-    const QString picturePath = options.smokeSaveSlot ? QString() : StartPicturePath();
-    const QByteArray pictureKey =
-        picturePath.isEmpty() ? QByteArray() : StartPictureKey(services, StartTitlePictureFile(services));
-    StartPicture picture = ReadStartPicture(picturePath, pictureKey);
-    if (!picture.isNull()) HoldFontWork();
-
     GameWindow window(services, content);
     dialogs.setParent(&window);
-    StartCover* cover = nullptr;
-    if (!picture.isNull() && window.comforts->mayOpenAt(picture.windowSize())) {
-        cover = new StartCover(window, std::exchange(picture, {}));
-    } else {
-        picture = {};
-        ReleaseFontWork();
-        Form_Load(window);
-    }
+    Form_Load(window);
     if (const QScreen* screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
-    AfterFirstFrame(window, [&window, cover, &content, contentRoot] {
-        if (cover) {
-            cover->lift();
-            Form_Load(window);
-            delete cover;
-        }
+    AfterFirstFrame(window, [&content, contentRoot] {
         QStringList errors;
         content.loadStory(contentRoot, &errors);
         if (errors.isEmpty()) return;
         ShowContentErrors(errors);
         QCoreApplication::exit(1);
     });
-    KeepStartPicture(window, picturePath, pictureKey);
     if (options.smokeSaveSlot) ScheduleSmokeSave(window, options.smokeSaveSlot);
-    const int code = app.exec();
-    // A save or a reset changed the slots' captions on the title: the next
-    // start's picture is drawn now, with the window gone and the fonts loaded,
-    // rather than that start going without one.
-    if (code == 0 && !(window.windowState() & Qt::WindowFullScreen))
-        KeepNextStartPicture(services, content, picturePath, window.normalGeometry().size());
-    return code;
+    return app.exec();
 }

@@ -4,6 +4,7 @@
 
 #include "comfort/Backlog.h"
 #include "comfort/Comforts.h"
+#include "comfort/UserSettings.h"
 #include "comfort/GameView.h"
 #include "comfort/ReadSteps.h"
 #include "comfort/SceneHost.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
 #include <QSettings>
@@ -275,12 +277,17 @@ private slots:
     void scaledClicksHitSameControls();
     void defaultSizeIsOneToOne();
     void windowAndVolumeSurviveRestart();
+    void windowSizeSurvivesRestartsAfterQuitting();
+    void settingsFileText_data();
+    void settingsFileText();
     void volumeFromSettings_data();
     void volumeFromSettings();
     void unreadableSettingsAreKept();
+    void settingsFolderMadeAtFirstWrite();
     void unchangedSettingsAreNotRewritten();
     void readStepsText_data();
     void readStepsText();
+    void largeReadRecord();
     void confirmationBoxKeys_data();
     void confirmationBoxKeys();
 };
@@ -702,6 +709,64 @@ void TestComforts::windowAndVolumeSurviveRestart() {
              "nothing new in the program folder");
 }
 
+// Resized, quit with Ctrl+Q, started twice more: the size is kept each time.
+void TestComforts::windowSizeSurvivesRestartsAfterQuitting() {
+    Harness first;
+    first.start();
+    first.f->resize(1280, 960);
+    QCoreApplication::processEvents();
+    QString settings = first.services->userSettings;
+    for (int start = 0; start < 3; ++start) {
+        Harness h;
+        h.services->userSettings = settings;
+        Harness& game = start == 0 ? first : h;
+        if (start > 0) {
+            game.start();
+            QCoreApplication::processEvents();
+            QCOMPARE(game.f->size(), QSize(1280, 960));
+        }
+        game.services->endProgram = [] {};
+        game.dialogs.answers = {true};
+        key(game, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(game.dialogs.asked.size(), 1);
+        game.f.reset();
+    }
+}
+
+void TestComforts::settingsFileText_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain") << QByteArray("[audio]\nvolume=70\n") << true << "audio/volume" << "70";
+    QTest::newRow("quoted, as Qt writes a list") << QByteArray("[read]\ncase0_prologue=\"0-3,5\"\n") << true
+                                                 << "read/case0_prologue" << "0-3,5";
+    QTest::newRow("escaped key, comment, blank lines") << QByteArray("; mine\n\n[read]\na%20b%U3042=\"x\\\"y\"\r\n")
+                                                       << true << QString::fromUtf8("read/a bあ") << "x\"y";
+    QTest::newRow("no section") << QByteArray("volume=5\n") << true << "volume" << "5";
+    QTest::newRow("General") << QByteArray("[General]\nvolume=5\n") << true << "volume" << "5";
+    QTest::newRow("open section") << QByteArray("[audio\nvolume=30\n") << false << "" << "";
+    QTest::newRow("no equals sign") << QByteArray("[audio]\nvolume\n") << false << "" << "";
+    QTest::newRow("open quote") << QByteArray("[read]\nx=\"1,2\n") << false << "" << "";
+}
+
+// The settings file's text: what Qt's own INI files hold is read, odd keys and
+// values go back and forth unchanged, and a broken file is refused whole.
+void TestComforts::settingsFileText() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, readable);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QMap<QString, QString> values;
+    QCOMPARE(UserSettings::parse(text, &values), readable);
+    if (!readable) return;
+    QCOMPARE(values.value(key), value);
+    QMap<QString, QString> again;
+    values.insert(QStringLiteral("odd/ key=[x]"), QStringLiteral(" \"a\\b\"\n\tc; "));
+    QVERIFY(UserSettings::parse(UserSettings::format(values), &again));
+    QCOMPARE(again, values);
+}
+
 void TestComforts::volumeFromSettings_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("volume");
@@ -747,6 +812,19 @@ void TestComforts::unreadableSettingsAreKept() {
     QFile file(h.services->userSettings);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), broken);
+}
+
+// The settings file's folder need not exist yet: it is made at the first write.
+void TestComforts::settingsFolderMadeAtFirstWrite() {
+    Harness h;
+    h.services->userSettings = QDir(h.userDir.path()).filePath(QStringLiteral("config/oxtquandrel/settings.ini"));
+    h.start();
+    comforts(h).actionVolume(60)->trigger();
+    h.f->close();
+    QVERIFY(h.dialogs.informed.isEmpty());
+    QFile file(h.services->userSettings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("volume=60"));
 }
 
 void TestComforts::unchangedSettingsAreNotRewritten() {
@@ -798,9 +876,40 @@ void TestComforts::readStepsText() {
     QFETCH(QString, text);
     QFETCH(QList<int>, steps);
     QFETCH(QString, written);
-    const QSet<int> decoded = ReadSteps::decode(text);
-    QCOMPARE(decoded, QSet<int>(steps.begin(), steps.end()));
+    const ReadSteps::Ranges decoded = ReadSteps::decode(text);
+    QList<int> expanded;
+    for (const auto& [first, last] : decoded)
+        for (int n = first; n <= last; ++n) expanded.append(n);
+    QCOMPARE(expanded, steps);
     QCOMPARE(ReadSteps::encode(decoded), written);
+}
+
+// A record of 24 KB, whether of wide overlapping ranges or of single steps, is
+// read at once into a few ranges, and steps added later merge into them.
+void TestComforts::largeReadRecord() {
+    QString wide, single;
+    while (wide.size() < 24 * 1024) wide += QStringLiteral("0-32767,");
+    for (int n = 0; single.size() < 24 * 1024; n += 2) single += QString::number(n) + QLatin1Char(',');
+    QElapsedTimer timer;
+    timer.start();
+    const ReadSteps::Ranges a = ReadSteps::decode(wide);
+    const ReadSteps::Ranges b = ReadSteps::decode(single);
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    QCOMPARE(a, (ReadSteps::Ranges{{0, 32767}}));
+    QVERIFY(b.size() > 1000 && b.size() <= ReadSteps::kMaxRanges);
+
+    Harness h;
+    {
+        QFile file(h.services->userSettings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[read]\ns=\"" + single.toLatin1() + "\"\n");
+    }
+    h.start();
+    ReadSteps& read = comforts(h).readSteps();
+    QVERIFY(read.contains(QStringLiteral("s"), 4) && !read.contains(QStringLiteral("s"), 3));
+    read.add(QStringLiteral("s"), 1);
+    read.add(QStringLiteral("s"), 3);
+    QVERIFY(comforts(h).settings().value(QStringLiteral("read/s")).toString().startsWith(QStringLiteral("0-4,6,")));
 }
 
 void TestComforts::confirmationBoxKeys_data() {

@@ -147,6 +147,7 @@ void TestFolders::aFolderThatCannotBeMadeIsReported() {
     QString problem;
     QVERIFY(!PrepareGameFolder(blocker, &problem));
     QVERIFY2(problem.contains(QDir::toNativeSeparators(blocker)), qPrintable(problem));
+    QVERIFY2(problem.contains(QStringLiteral("作れませんでした")), qPrintable(problem));  // told in Japanese
     QCOMPARE(readAll(blocker), QByteArray("not a folder"));
 }
 

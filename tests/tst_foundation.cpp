@@ -4,7 +4,6 @@
 #include "audio/Music.h"
 #include "platform/FirstFrame.h"
 #include "platform/Pictures.h"
-#include "platform/Style.h"
 #include "platform/Widgets.h"
 #include "scenario/ScriptRunner.h"
 #include "scenario/TitleCard.h"
@@ -16,11 +15,7 @@
 #include <QBuffer>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMenuBar>
-#include <QProxyStyle>
-#include <QStyleFactory>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTest>
 #include <QRegularExpression>
 
@@ -48,13 +43,13 @@ private slots:
     void dispatcherIgnoresModesWithoutScript();
     void messageWindowHideAndReveal();
     void musicSwitchesAndLoops();
+    void musicEndNoticeFollowsTheWindow();
     void missingMusicIsSilent();
     void returnToTitle();
     void openingPlaysToTheMap();
     void workAfterFirstFrame();
     void picturesReadByContent_data();
     void picturesReadByContent();
-    void menuOverflowIconDrawnOnDemand();
 };
 
 void TestFoundation::startupState() {
@@ -291,6 +286,22 @@ void TestFoundation::musicSwitchesAndLoops() {
     QCOMPARE(h.sound.commands, (QStringList{"close", "open 001.wav", "play"}));
 }
 
+// A window made again on the same device: the end of a track started by the
+// window that is gone reaches nothing of it, and the new window's track 25
+// loops as before.
+void TestFoundation::musicEndNoticeFollowsTheWindow() {
+    Harness h;
+    h.start();
+    SelectTrack(*h.f, 25);
+    h.f.reset();
+    h.sound.finish();
+    h.start();
+    SelectTrack(*h.f, 25);
+    h.sound.commands.clear();
+    h.sound.finish();
+    QCOMPARE(h.sound.commands, (QStringList{"close", "open 025.wav", "play"}));
+}
+
 void TestFoundation::missingMusicIsSilent() {
     Harness h;
     h.start();
@@ -456,30 +467,6 @@ void TestFoundation::picturesReadByContent() {
     const QImage reference = QImage::fromData(content);
     QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32),
              reference.convertToFormat(QImage::Format_ARGB32));
-}
-
-void TestFoundation::menuOverflowIconDrawnOnDemand() {
-    const QString platformStyle = QApplication::style()->name();
-    QImage platformIcon = QApplication::style()
-                              ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
-                              .pixmap(16, 16)
-                              .toImage();
-    InstallGameStyle();
-    auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
-    QVERIFY(proxy);
-    QCOMPARE(proxy->baseStyle()->name(), platformStyle);
-    {
-        // The overflow button of a menu bar shows the platform's icon when drawn.
-        QMenuBar bar;
-        auto* overflow = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
-        QVERIFY(overflow);
-        QVERIFY(!overflow->icon().isNull());
-        QCOMPARE(overflow->icon().pixmap(16, 16).toImage(), platformIcon);
-    }
-    // Other icons come from the platform style unchanged.
-    QCOMPARE(QApplication::style()->standardIcon(QStyle::SP_DialogYesButton).pixmap(16, 16).toImage(),
-             proxy->baseStyle()->standardIcon(QStyle::SP_DialogYesButton).pixmap(16, 16).toImage());
-    QApplication::setStyle(QStyleFactory::create(platformStyle));
 }
 
 QTEST_MAIN(TestFoundation)

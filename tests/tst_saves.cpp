@@ -1,7 +1,11 @@
 // Save slots: the record on disk, loading back into the map and the deduction
-// screen, slot files that cannot be read or written, and the data reset.
+// screen, slot files that cannot be read or written, and the data reset; and
+// every file of the game's (slots, flags, conf.asf, the player's settings)
+// faced with pipes, devices, folders and links in its place and with a file
+// size limit.
 #include "Harness.h"
 
+#include "comfort/Comforts.h"
 #include "content/CaseBook.h"
 
 #include "persistence/Progress.h"
@@ -15,16 +19,22 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <functional>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+Comforts& comforts(Harness& h) { return *h.f->comforts; }
 
 const QByteArray kEmptyRecord = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,12,20,0,1,0\r\n";
 
@@ -85,13 +95,17 @@ void playWeek(Harness& h, std::initializer_list<int> spots) {
 }
 
 // Runs `what` in a child process that may make no file longer than `limit`
-// bytes, as on a full disk; the child exits 0 when `what` returns true.
-int inChildWithFileLimit(rlim_t limit, const std::function<bool()>& what) {
+// bytes, as on a full disk; the child exits 0 when `what` returns true. A
+// child that hangs is ended after a minute. With ignoreLimitSignal false the
+// child keeps the default action of SIGXFSZ (the end of the process) unless
+// the game itself ignores it.
+int inChildWithFileLimit(rlim_t limit, const std::function<bool()>& what, bool ignoreLimitSignal = true) {
     const pid_t pid = fork();
     if (pid == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
+        if (ignoreLimitSignal) std::signal(SIGXFSZ, SIG_IGN);
         const rlimit size{limit, limit};
         setrlimit(RLIMIT_FSIZE, &size);
+        alarm(60);
         _exit(what() ? 0 : 1);
     }
     int status = 0;
@@ -117,6 +131,23 @@ QMap<QString, QByteArray> filesOf(const Harness& h) {
 bool isPipe(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+bool isCharDevice(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
+}
+
+// A settings file of about 12 KB: many scripts' read lines.
+QByteArray largeSettings() {
+    QByteArray text = "[audio]\nvolume=70\n\n[read]\n";
+    for (int n = 0; text.size() < 12000; ++n) text += "script" + QByteArray::number(n) + "=\"1-40,42,44-60\"\n";
+    return text;
 }
 
 } // namespace
@@ -151,6 +182,13 @@ private slots:
     void slotLinkedToSomethingElse_data();
     void slotLinkedToSomethingElse();
     void interruptedWritesAreClearedAtStartUp();
+    void interruptedWritesBesideTheRecordsAndSettings();
+    void writePastTheFileSizeLimit_data();
+    void writePastTheFileSizeLimit();
+    void settingsOnAFullDisk();
+    void somethingElseInPlaceOfAFile_data();
+    void somethingElseInPlaceOfAFile();
+    void settingsLinkedToARegularFile();
 };
 
 void TestSaves::saveWritesTheRecordByteForByte() {
@@ -682,9 +720,10 @@ void TestSaves::writeOnAFullDisk() {
             h.dialogs.answers = {true};
             h.click(TitleOf(*h.f).comSYOKIKA);
         }
-        return h.dialogs.informed.size() == 1;
+        // At a close the player's settings file fails too, with a box of its own.
+        return h.dialogs.informed.size() == (write == QLatin1String("settings") ? 2 : 1);
     });
-    QVERIFY2(status == 0, "the player is told once that the write failed");
+    QVERIFY2(status == 0, "the player is told once of each write that failed");
     QCOMPARE(filesOf(h), before);
 }
 
@@ -757,6 +796,150 @@ void TestSaves::interruptedWritesAreClearedAtStartUp() {
     for (const QString& path : stale) QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
     for (const QString& path : kept) QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     QVERIFY(QFileInfo(work.filePath(QStringLiteral("dat2.asf.folder"))).isDir());
+}
+
+// With the records in a folder of their own (an installed game, or
+// --game-folder), the temporaries of conf.asf are looked for there; those of
+// the player's settings file beside it.
+void TestSaves::interruptedWritesBesideTheRecordsAndSettings() {
+    Harness h;
+    QTemporaryDir records;
+    h.services->recordsPath = records.path();
+    const QString settings = h.services->userSettings;
+    const QStringList stale{records.filePath(QStringLiteral("conf.asf.AbCdEf")), settings + QStringLiteral(".QwErTy")};
+    const QStringList kept{records.filePath(QStringLiteral("conf.asf")), settings + QStringLiteral(".bak"),
+                           settings + QStringLiteral(".AbCdEfG")};
+    for (const QString& path : stale + kept) writeFile(path, "x");
+    h.start();
+    for (const QString& path : stale) QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString& path : kept) QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+}
+
+void TestSaves::writePastTheFileSizeLimit_data() {
+    QTest::addColumn<QString>("write");
+    QTest::newRow("save from the menu") << QStringLiteral("save");
+    QTest::newRow("settings at close") << QStringLiteral("settings");
+}
+
+// Past a file size limit (ulimit -f) a write fails like any other: the game is
+// not ended by the signal, the player is told, and the old file stays whole.
+// The settings file of 12 KB meets a limit of 8 KB, as on a nearly full disk.
+void TestSaves::writePastTheFileSizeLimit() {
+    QFETCH(QString, write);
+    Harness h;
+    h.writeSlot(1, kMidCaseMap);
+    const QString settings = h.services->userSettings;
+    writeFile(settings, largeSettings());
+    h.start();
+    const QByteArray slotBefore = readAll(h.slotPath(1));
+    midCase(h.st(), 3);
+    h.st().gCASE = 4;
+    const int status = inChildWithFileLimit(
+        write == QLatin1String("save") ? 16 : 8192,
+        [&h, &write] {
+            if (write == QLatin1String("save")) {
+                h.dialogs.answers = {true};
+                h.f->menuSAV[1]->trigger();
+                return h.dialogs.informed.size() == 1;
+            }
+            comforts(h).actionVolume(40)->trigger();
+            h.f->close();
+            return h.dialogs.informed.size() == 1 && h.dialogs.informed.first().contains(QStringLiteral("settings.ini"));
+        },
+        false);
+    QCOMPARE(status, 0);
+    QCOMPARE(readAll(h.slotPath(1)), slotBefore);
+    QCOMPARE(readAll(settings), largeSettings());
+    QCOMPARE(QDir(QFileInfo(settings).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// The settings file on a real file system that runs out of room: 4 KB left
+// for a new copy of 12 KB. The old file stays whole and the player is told.
+void TestSaves::settingsOnAFullDisk() {
+    Harness h;
+    QTemporaryDir disk;
+    if (::mount("tmpfs", QFile::encodeName(disk.path()).constData(), "tmpfs", 0, "size=32k") != 0)
+        QSKIP("mounting a small file system is not permitted here");
+    const auto unmount = qScopeGuard([&disk] { ::umount2(QFile::encodeName(disk.path()).constData(), MNT_DETACH); });
+    const QString settings = disk.filePath(QStringLiteral("settings.ini"));
+    writeFile(settings, largeSettings());
+    writeFile(disk.filePath(QStringLiteral("filler")), QByteArray(16 * 1024, 'x'));
+    QCOMPARE(readAll(settings), largeSettings());
+    h.services->userSettings = settings;
+    h.start();
+    comforts(h).actionVolume(40)->trigger();
+    h.f->close();
+    QCOMPARE(h.dialogs.informed.size(), 1);
+    QVERIFY(h.dialogs.informed.first().contains(QStringLiteral("settings.ini")));
+    QCOMPARE(readAll(settings), largeSettings());
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TestSaves::somethingElseInPlaceOfAFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("thing");
+    for (const char* file : {"slot", "flag", "settings"})
+        for (const char* thing : {"pipe", "device", "folder", "link to a pipe", "link to a device"})
+            QTest::addRow("%s: %s", file, thing) << QString::fromLatin1(file) << QString::fromLatin1(thing);
+}
+
+// A pipe, a device node or a folder where a slot, a flag or the settings file
+// should be, or a link to one: the game starts at once (nothing waits on a
+// pipe), saves, unlocks, closes, and the thing is still what it was.
+void TestSaves::somethingElseInPlaceOfAFile() {
+    QFETCH(QString, file);
+    QFETCH(QString, thing);
+    Harness h;
+    const QString path = file == QLatin1String("slot")   ? h.slotPath(2)
+                         : file == QLatin1String("flag") ? h.appDir.filePath(QStringLiteral("cgs/5.asf"))
+                                                         : h.services->userSettings;
+    QFile::remove(path);
+    const bool linked = thing.startsWith(QLatin1String("link"));
+    const QString made = linked ? h.appDir.filePath(QStringLiteral("thing")) : path;
+    const QByteArray name = QFile::encodeName(made);
+    if (thing.endsWith(QLatin1String("pipe"))) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (thing.endsWith(QLatin1String("device"))) {
+        // A node of our own, the same device as /dev/null.
+        if (::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("making a device node is not permitted here");
+    } else {
+        QVERIFY(QDir().mkdir(made));
+    }
+    if (linked) QVERIFY(QFile::link(made, path));
+
+    const int status = inChildWithFileLimit(RLIM_INFINITY, [&h] {
+        h.start();
+        QCoreApplication::processEvents();
+        midCase(h.st(), 2);
+        h.dialogs.answers = {true};
+        h.f->menuSAV[2]->trigger();
+        UnlockPicture(*h.f, 5);
+        comforts(h).actionVolume(40)->trigger();
+        h.f->close();
+        return true;
+    });
+    QVERIFY2(status == 0, qPrintable(QStringLiteral("the child ended with %1").arg(status)));
+    if (linked) QVERIFY(QFileInfo(path).isSymLink());
+    if (thing.endsWith(QLatin1String("pipe"))) QVERIFY(isPipe(made));
+    else if (thing.endsWith(QLatin1String("device"))) QVERIFY(isCharDevice(made));
+    else QVERIFY(QFileInfo(made).isDir());
+}
+
+// A settings file that is a link to a regular file is written through the
+// link: the file it leads to gets the new settings, the link stays.
+void TestSaves::settingsLinkedToARegularFile() {
+    Harness h;
+    const QString target = h.appDir.filePath(QStringLiteral("my-settings.ini"));
+    writeFile(target, "[audio]\nvolume=70\n");
+    QVERIFY(QFile::link(target, h.services->userSettings));
+    h.start();
+    QCOMPARE(comforts(h).volume(), 70);
+    comforts(h).actionVolume(30)->trigger();
+    h.f->close();
+    QVERIFY(h.dialogs.informed.isEmpty());
+    QVERIFY(QFileInfo(h.services->userSettings).isSymLink());
+    QVERIFY(readAll(target).contains("volume=30"));
 }
 
 QTEST_MAIN(TestSaves)

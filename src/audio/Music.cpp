@@ -5,6 +5,7 @@
 #include "shell/FrmMain.h"
 
 #include <QAction>
+#include <QPointer>
 
 namespace {
 
@@ -35,11 +36,11 @@ void timBGM_Timer(FrmMain& f) {
     if (device.mode() == SoundDevice::Mode::Playing) return;
     device.close();
     if (device.open(trackFile(f))) device.play();
-    if (!device.onFinished) {
-        device.onFinished = [&f] {
-            if (f.st.gBGMNO == 25) timBGM_Timer(f);
-        };
-    }
+    // The device may outlive this window (a window made again on it), so the
+    // end notice goes to the window that started the track, while it lives.
+    device.onFinished = [window = QPointer<FrmMain>(&f)] {
+        if (window && window->st.gBGMNO == 25) timBGM_Timer(*window);
+    };
 }
 
 void menuBGM_Click(FrmMain& f) {

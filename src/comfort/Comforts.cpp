@@ -5,7 +5,6 @@
 #include "SceneHost.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/FirstFrame.h"
 #include "platform/SoundDevice.h"
 #include "platform/Widgets.h"
 #include "shell/FrmMain.h"
@@ -29,7 +28,8 @@ constexpr qreal kWheelStep = 60;     // backlog pixels per wheel notch
 constexpr qreal kPageStep = 400;
 
 const QString kVolumeKey = QStringLiteral("audio/volume");
-const QString kSizeKey = QStringLiteral("window/size");
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kOldSizeKey = QStringLiteral("window/size");  // "@Size(w h)", as older versions kept it
 const QString kFullScreenKey = QStringLiteral("window/fullScreen");
 
 } // namespace
@@ -72,8 +72,6 @@ Comforts::Comforts(FrmMain& f)
     backlog_ = new BacklogPanel(f.lblMAIN[0]->font(), scene);
     backlog_->heading = f.text("backlog.heading");
     backlog_->emptyNote = f.text("backlog.empty");
-    // The story line's face may still be being chosen (RunFontWork).
-    if (FontWorkHeld()) RunFontWork(backlog_, [this] { backlog_->setTextFont(f_.lblMAIN[0]->font()); });
     connect(backlog_, &BacklogPanel::closeRequested, this, &Comforts::closeBacklog);
 
     for (GameLabel* line : f.lblMAIN)
@@ -92,7 +90,7 @@ Comforts::Comforts(FrmMain& f)
     const int stored = settings_.value(kVolumeKey, 100).toInt(&number);
     setVolume(number ? stored : 100);
     // The window's natural size is its menu bar's height over the scene.
-    RunFontWork(this, [this] { restoreWindow(); });
+    restoreWindow();
     qApp->installEventFilter(this);
     if (settings_.unreadable()) {
         // Told once the window is up; nothing is written over the file.
@@ -149,20 +147,29 @@ void Comforts::createMenuItems() {
 
 void Comforts::restoreWindow() {
     f_.resize(f_.sizeHint());
-    const QSize remembered = settings_.value(kSizeKey).toSize();
-    if (remembered.width() >= f_.minimumSizeHint().width() && remembered.height() >= f_.minimumSizeHint().height() &&
-        remembered.width() <= 16384 && remembered.height() <= 16384)
-        f_.resize(remembered);
-    if (settings_.value(kFullScreenKey, false).toBool()) {
-        f_.setWindowState(f_.windowState() | Qt::WindowFullScreen);
-        fullScreenItem_->setChecked(true);
+    const QByteArray geometry = QByteArray::fromBase64(settings_.value(kGeometryKey).toString().toLatin1());
+    if (geometry.isEmpty() || !f_.restoreGeometry(geometry)) {
+        const QStringList old = settings_.value(kOldSizeKey).toString().remove(QStringLiteral("@Size(")).remove(
+            QLatin1Char(')')).split(QLatin1Char(' '));
+        const QSize size = old.size() == 2 ? QSize(old[0].toInt(), old[1].toInt()) : QSize();
+        if (size.width() >= f_.minimumSizeHint().width() && size.height() >= f_.minimumSizeHint().height() &&
+            size.width() <= 16384 && size.height() <= 16384)
+            f_.resize(size);
     }
+    // The full-screen switch has the last word over the geometry's own state.
+    const bool full = settings_.value(kFullScreenKey, false).toBool();
+    f_.setWindowState(full ? f_.windowState() | Qt::WindowFullScreen : f_.windowState() & ~Qt::WindowFullScreen);
+    fullScreenItem_->setChecked(full);
 }
 
-bool Comforts::mayOpenAt(const QSize& size) const {
-    if (settings_.value(kFullScreenKey, false).toBool()) return false;
-    const QSize remembered = settings_.value(kSizeKey).toSize();
-    return !remembered.isValid() || remembered == size;
+bool Comforts::storeSettings() {
+    settings_.setValue(kGeometryKey, QString::fromLatin1(f_.saveGeometry().toBase64()));
+    if (settings_.sync()) return true;
+    f_.sv.dialogs.inform(QStringLiteral("Oxt Quandrel"),
+                         QStringLiteral("設定ファイル「%1」に書き込めませんでした。\n"
+                                        "ファイルは前のまま残っています。空き容量や書き込みの権限を確かめてください。")
+                             .arg(QDir::toNativeSeparators(settings_.path())));
+    return false;
 }
 
 // ---- Inputs ---------------------------------------------------------------
@@ -223,10 +230,6 @@ bool Comforts::eventFilter(QObject* watched, QEvent* e) {
             fullScreenItem_->setChecked(full);
             settings_.setValue(kFullScreenKey, full);
         }
-        break;
-    case QEvent::Resize:
-        if (watched == &f_ && !(f_.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
-            settings_.setValue(kSizeKey, f_.size());
         break;
     default:
         break;

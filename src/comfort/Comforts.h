@@ -69,10 +69,10 @@ public:
     // How long auto waits on a line before going on.
     static int autoDelayMs(const QString& line);
 
-    // False when the settings open the window in full screen or at a
-    // remembered size other than size. With nothing remembered the window
-    // opens at its natural size, which needs the fonts to tell.
-    bool mayOpenAt(const QSize& size) const;
+
+    // Keeps the window's geometry and writes the settings, telling the
+    // player when the file cannot be written. For the window's close.
+    bool storeSettings();
 
     void setVolume(int percent);
     int volume() const { return volume_; }

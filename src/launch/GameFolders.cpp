@@ -1,6 +1,6 @@
 #include "GameFolders.h"
 
-#include "persistence/AtomicWrite.h"
+#include "platform/Files.h"
 #include "persistence/SlotRecord.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@ bool holdsData(const QDir& dir) {
 bool writeIfMissing(const QString& path, const QByteArray& bytes, QString* problem) {
     if (QFileInfo::exists(path)) return true;
     if (WriteWholeFile(path, bytes)) return true;
-    *problem = QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(path));
+    *problem = QStringLiteral("ファイル「%1」を書き込めませんでした。").arg(QDir::toNativeSeparators(path));
     return false;
 }
 
@@ -58,7 +58,8 @@ QString UserGameFolder() {
 bool PrepareGameFolder(const QString& folder, QString* problem) {
     const QDir dir(folder);
     if (!QDir().mkpath(dir.filePath(QStringLiteral("cgs")))) {
-        *problem = QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("cgs"))));
+        *problem = QStringLiteral("フォルダ「%1」を作れませんでした。")
+                       .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("cgs"))));
         return false;
     }
     const QByteArray empty = SlotRecord::empty().toText();

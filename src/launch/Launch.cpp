@@ -1,5 +1,7 @@
 #include "Launch.h"
 
+#include "platform/Dialogs.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -99,6 +101,10 @@ bool ChooseGameFolders(const LaunchOptions& options, GameFolders* folders) {
     if (!folders->ownFolder || PrepareGameFolder(folders->slotsPath, &problem)) return true;
     qWarning("oxtquandrel: %s", qPrintable(problem));
     // A check run has nobody to close a message box.
-    if (!options.smokeSaveSlot) QMessageBox::critical(nullptr, QStringLiteral("Oxt Quandrel"), problem);
+    if (!options.smokeSaveSlot)
+        MakeMessageBox(nullptr, QMessageBox::Critical, QStringLiteral("Oxt Quandrel"),
+                       problem + QStringLiteral("\nセーブデータを置く場所を用意できないため、ゲームを終了します。"),
+                       QMessageBox::Ok)
+            ->exec();
     return false;
 }

@@ -1,6 +1,6 @@
 #include "Progress.h"
 
-#include "AtomicWrite.h"
+#include "platform/Files.h"
 #include "FlagFile.h"
 #include "SlotRecord.h"
 #include "platform/Dialogs.h"
@@ -62,6 +62,7 @@ void RemoveInterruptedWrites(FrmMain& f) {
     QStringList targets;
     for (int n = 1; n <= 3; ++n) targets << SlotFileIn(f.sv.workDir, n);
     for (int n = 1; n <= kGalleryEntries; ++n) targets << flagPath(f, n);
-    targets << f.appFile(QStringLiteral("conf.asf"));
+    targets << f.recordFile(QStringLiteral("conf.asf"));
+    if (!f.sv.userSettings.isEmpty()) targets << f.sv.userSettings;
     RemoveStaleWrites(targets);
 }

@@ -1,6 +1,6 @@
 #include "Saves.h"
 
-#include "AtomicWrite.h"
+#include "platform/Files.h"
 #include "SlotRecord.h"
 #include "platform/Dialogs.h"
 #include "shell/FrmMain.h"

@@ -1,5 +1,7 @@
 #include "SlotRecord.h"
 
+#include "platform/Files.h"
+
 #include "shell/GameState.h"
 
 #include <QDir>
@@ -96,18 +98,17 @@ std::optional<SlotRecord> SlotRecord::parse(const QByteArray& text, QString* pro
 
 SlotFile ReadSlotFile(const QString& path) {
     SlotFile result;
-    const QFileInfo info(path);
-    if (!info.exists()) return result;
-    // Only a plain file: a folder, a device or a pipe is not a slot (and a pipe could block).
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    // Only a plain file: a folder, a device or a pipe is not a slot (and a
+    // pipe could block). A slot is one short line; anything much longer is
+    // not a slot.
+    const FileBytes file = ReadWholeFile(path, 4096);
+    if (file.status == FileBytes::Status::Missing) return result;
+    if (file.status != FileBytes::Status::Ok) {
         result.status = SlotFile::Status::Unreadable;
         result.problem = QStringLiteral("cannot be opened");
         return result;
     }
-    // A slot is one short line; anything much longer is not a slot.
-    const QByteArray text = file.read(4096);
-    if (auto record = SlotRecord::parse(text, &result.problem)) {
+    if (auto record = SlotRecord::parse(file.bytes, &result.problem)) {
         result.status = SlotFile::Status::Ok;
         result.record = *record;
     } else {

@@ -1,11 +1,9 @@
 #include "FirstFrame.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <vector>
 
 namespace {
 
@@ -59,39 +57,3 @@ void AfterFirstFrame(QWidget& window, std::function<void()> work) {
     window.winId();  // makes the native window if show() has not
     new FirstFrameWatch(window.windowHandle(), std::move(work));
 }
-
-namespace {
-
-struct HeldFontWork {
-    QPointer<QObject> context;
-    std::function<void()> work;
-};
-
-bool gFontWorkHeld = false;
-std::vector<HeldFontWork>& heldFontWork() {
-    static std::vector<HeldFontWork> held;
-    return held;
-}
-
-} // namespace
-
-void RunFontWork(QObject* context, std::function<void()> work) {
-    if (!gFontWorkHeld) {
-        work();
-        return;
-    }
-    heldFontWork().push_back({context, std::move(work)});
-}
-
-void HoldFontWork() { gFontWorkHeld = true; }
-
-void ReleaseFontWork() {
-    gFontWorkHeld = false;
-    // Work may ask for more work; that runs at once now.
-    std::vector<HeldFontWork> held;
-    held.swap(heldFontWork());
-    for (HeldFontWork& h : held)
-        if (h.context) h.work();
-}
-
-bool FontWorkHeld() { return gFontWorkHeld; }

@@ -11,13 +11,3 @@ class QWidget;
 // Call once the window is shown.
 void AfterFirstFrame(QWidget& window, std::function<void()> work);
 
-// Work that reads the font database: choosing the labels' faces, sizing the
-// window to its menu bar. Reading it starts fontconfig, a good part of a
-// start-up. While a start picture stands in for the window's first frame
-// (launch/StartPicture.h), nothing is drawn with those fonts yet, so such
-// work is held and runs, in the order it was asked for, when it is released.
-// Otherwise it runs at once. The work is dropped if context is gone by then.
-void RunFontWork(QObject* context, std::function<void()> work);
-void HoldFontWork();
-void ReleaseFontWork();
-bool FontWorkHeld();

@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <vector>
 
 namespace {
@@ -107,14 +104,6 @@ QPixmap FilePictures::take(const QString& path) {
 }
 
 void FilePictures::prefetch(const QStringList& paths) {
-#ifdef __GLIBC__
-    // Pictures are decoded on helper threads and freed on this one. A fixed
-    // threshold keeps every large picture in its own mapping, returned to the
-    // system when freed; glibc would otherwise raise the threshold after the
-    // first free and keep later pictures in thread arenas it never gives back.
-    static const int fixedThreshold = mallopt(M_MMAP_THRESHOLD, 512 * 1024);
-    Q_UNUSED(fixedThreshold);
-#endif
     buryFinished();
     for (const QString& path : paths) {
         if (prefetched_.contains(path) || cache_.contains(path)) continue;

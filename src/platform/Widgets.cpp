@@ -1,6 +1,5 @@
 #include "Widgets.h"
 
-#include "FirstFrame.h"
 
 #include <QFontDatabase>
 #include <QHash>
@@ -92,20 +91,8 @@ void GameLabel::setFontFace(const QString& face, qreal pointSize, bool bold) {
     QFont f;
     f.setPointSizeF(pointSize);
     f.setBold(bold);
-    if (!FontWorkHeld()) {
-        f.setFamilies(FamiliesFor(face));
-        setFont(f);
-        return;
-    }
-    // Nothing is drawn with the font before the face is chosen; a size set
-    // meanwhile is kept.
-    f.setFamilies({face});
+    f.setFamilies(FamiliesFor(face));
     setFont(f);
-    RunFontWork(this, [this, face] {
-        QFont chosen = font();
-        chosen.setFamilies(FamiliesFor(face));
-        setFont(chosen);
-    });
 }
 
 void GameLabel::setFontSize(qreal pointSize) {

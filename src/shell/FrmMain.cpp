@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 
 
 FrmMain::FrmMain(Services& services, const Content& content) : sv(services), ct(content) {
@@ -98,15 +97,10 @@ void FrmMain::createDeveloperControls() {
     Command1 = button("Step　Skip", 896, 300, 105, 33);
     Command2 = button("↑", 896, 340, 105, 33);
     button("Command4", 1016, 640, 105, 25);
-    // The text box lies off the scene and is never used in play. The first
-    // line edit costs the first frame a millisecond, so it comes once the
-    // window is up.
-    QTimer::singleShot(250, scene, [this] {
-        auto* text1 = new QLineEdit(scene);
-        text1->setGeometry(592, 768, 73, 18);
-        text1->setFocusPolicy(Qt::NoFocus);
-        text1->show();
-    });
+    // The text box lies off the scene and is never used in play.
+    auto* text1 = new QLineEdit(scene);
+    text1->setGeometry(592, 768, 73, 18);
+    text1->setFocusPolicy(Qt::NoFocus);
     NewLabel(scene, 896, 224, 97, 41)->setCaption(QStringLiteral("Label1"));
     NewLabel(scene, 24, 664, 89, 209)->setCaption(QStringLiteral("Label2"));
     NewImage(scene, 152, 720, 33, 33);

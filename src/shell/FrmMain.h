@@ -138,11 +138,13 @@ public:
 
     // Ways into screens whose folders lie above the caller's; the window fills
     // them in. The deduction screen's NEXT goes to the map, the last ending
-    // slide back to the title, and the title's gallery entry opens the gallery.
+    // slide back to the title, and the title's gallery entry opens the gallery;
+    // the menu's quit keeps the player's own settings as a close does.
     struct Ways {
         std::function<void()> toMap;
         std::function<void()> toTitleAfterEnding;
         std::function<void()> openGallery;
+        std::function<void()> storeSettings;
     };
     Ways ways;
 

@@ -18,8 +18,10 @@ constexpr char kQuitting[] = "oxtQuitting";
 
 void menuSV_Click(FrmMain& f) {
     if (!f.sv.dialogs.askYesNo(f.text("prompt.title"), f.text("prompt.quit"))) return;
-    // Quitting leaves the music device and the settings file alone.
+    // Quitting leaves the music device and conf.asf alone; the player's own
+    // settings (the window's size among them) are kept as at a close.
     f.setProperty(kQuitting, true);
+    if (f.ways.storeSettings) f.ways.storeSettings();
     if (f.sv.endProgram) f.sv.endProgram();
     else QCoreApplication::exit(0);
 }

@@ -23,6 +23,7 @@ GameWindow::GameWindow(Services& services, const Content& content) : FrmMain(ser
     ways.toMap = [this] { EnterInvestigationMap(*this); };
     ways.toTitleAfterEnding = [this] { ReturnToTitle(*this, TitleReturn::AfterEnding); };
     ways.openGallery = [this] { OpenGallery(*this); };
+    ways.storeSettings = [this] { comforts->storeSettings(); };
     createScreens();
     bindEvents();
     // Puts the scene into its scaling view and sizes the window.
@@ -35,6 +36,7 @@ GameWindow::~GameWindow() { delete comforts; }
 
 void GameWindow::closeEvent(QCloseEvent* e) {
     Form_Unload(*this);
+    comforts->storeSettings();
     e->accept();
 }
 

@@ -326,34 +326,6 @@ void seal(QPainter &p, QPointF ctr, double r, QColor col)
     p.drawEllipse(ctr, r * 0.6, r * 0.6);
 }
 
-void gear(QPainter &p, QPointF ctr, double r, int teeth, QColor col, double rot)
-{
-    QPainterPath g;
-    for (int i = 0; i < teeth * 2; ++i) {
-        const double a0 = rot + i * M_PI / teeth, a1 = rot + (i + 1) * M_PI / teeth;
-        const double rr = i % 2 ? r * 0.86 : r;
-        const QPointF p0 = ctr + QPointF(std::cos(a0), std::sin(a0)) * rr, p1 = ctr + QPointF(std::cos(a1), std::sin(a1)) * rr;
-        if (i == 0)
-            g.moveTo(p0);
-        else
-            g.lineTo(p0);
-        g.lineTo(p1);
-    }
-    g.closeSubpath();
-    g.addEllipse(ctr, r * 0.2, r * 0.2);
-    QRadialGradient gr(ctr + QPointF(-r * 0.3, -r * 0.3), r * 1.3);
-    gr.setColorAt(0, shade(col, 1.3));
-    gr.setColorAt(1, shade(col, 0.6));
-    p.setPen(QPen(shade(col, 0.5), 1));
-    p.setBrush(gr);
-    p.drawPath(g);
-    p.setPen(QPen(shade(col, 0.7), r * 0.06));
-    for (int i = 0; i < 4; ++i) {
-        const double a = rot + i * M_PI / 2;
-        p.drawLine(ctr + QPointF(std::cos(a), std::sin(a)) * r * 0.2, ctr + QPointF(std::cos(a), std::sin(a)) * r * 0.7);
-    }
-}
-
 // The city seen from across the river, used by openings and endings.
 void panorama(Ctx &c, bool harbour)
 {

@@ -1,30 +1,44 @@
-#include "AtomicWrite.h"
+#include "Files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
 
-// Where a path that is a link ends up. A link that leads to something other
-// than a regular file (a device, a pipe, a folder) must not have that thing
-// replaced by our file; a link to a regular file, or to nothing yet, is written
-// through as before.
+// Whether our file may take path's place (see the header): a regular file, a
+// link to one, or nothing yet.
 bool writableTarget(const QString& path) {
     const QFileInfo info(path);
-    if (!info.isSymLink()) return true;
+    if (info.isSymLink()) return info.exists() && info.isFile();
     return !info.exists() || info.isFile();
 }
 
 } // namespace
 
+void IgnoreFileSizeLimitSignal() {
+#ifdef Q_OS_UNIX
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    Q_UNUSED(ignored);
+#endif
+}
+
 bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    IgnoreFileSizeLimitSignal();
     if (!writableTarget(path)) return false;
     QSaveFile file(path);
     // Never fall back to writing the target in place: that could leave it half written.
@@ -47,6 +61,50 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
     return file.commit();
 }
 
+FileBytes ReadWholeFile(const QString& path, qint64 maxBytes) {
+    FileBytes result;
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    struct stat before {};
+    if (::stat(name.constData(), &before) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) result.status = FileBytes::Status::Refused;
+        return result;
+    }
+    result.status = FileBytes::Status::Refused;
+    // Only a regular file is opened at all: opening a device can do things.
+    if (!S_ISREG(before.st_mode) || before.st_size > maxBytes) return result;
+    // Without waiting, and judged again once open: it may have been swapped.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return result;
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_size <= maxBytes) {
+        QByteArray bytes(maxBytes + 1, Qt::Uninitialized);
+        qint64 got = 0;
+        bool failed = false;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) failed = true;
+            if (n <= 0) break;
+            got += n;
+        }
+        if (!failed && got <= maxBytes) {
+            bytes.truncate(got);
+            result = {FileBytes::Status::Ok, bytes};
+        }
+    }
+    ::close(fd);
+#else
+    const QFileInfo info(path);
+    if (!info.exists()) return result;
+    result.status = FileBytes::Status::Refused;
+    QFile file(path);
+    if (!info.isFile() || info.size() > maxBytes || !file.open(QIODevice::ReadOnly)) return result;
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() <= maxBytes) result = {FileBytes::Status::Ok, bytes};
+#endif
+    return result;
+}
 void RemoveStaleWrites(const QString& path) { RemoveStaleWrites(QStringList{path}); }
 
 void RemoveStaleWrites(const QStringList& paths) {
