@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, skipping
 # those already present. With --packaging also the tools that build and check
-# the Debian package.
+# the Debian package; with --fuzz the compiler and runtime of the fuzz targets.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache
@@ -10,9 +10,10 @@ packages=(
   fonts-ipaexfont fonts-noto-cjk
   qt6-translations-l10n
 )
-if [ "${1:-}" = "--packaging" ]; then
-  packages+=(dpkg-dev file lintian desktop-file-utils appstream)
-fi
+case "${1:-}" in
+  --packaging) packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
+  --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
