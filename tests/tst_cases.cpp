@@ -574,8 +574,8 @@ void TestCases::playEachCase() {
         if (week > 0) h.click(h.f->comNEXT);
         QCOMPARE(s.gMODE, qint16(2));
         QVERIFY(shown(h.f->picTYOUSA));
-        for (int d = 0; d < 5; ++d) h.click(h.f->imgSPOT[days[week * 5 + d] - 1]);
-        h.click(h.f->comKAKUNINYES);
+        for (int d = 0; d < 5; ++d) h.click(MapOf(*h.f).imgSPOT[days[week * 5 + d] - 1]);
+        h.click(MapOf(*h.f).comKAKUNINYES);
         QCOMPARE(s.gMODE, qint16(3));
         h.clock.advance(16000);
         h.clickAt(400, 510);

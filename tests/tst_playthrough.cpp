@@ -3,6 +3,7 @@
 // of episode 6 and all three endings, under the manual clock.
 #include "Harness.h"
 
+#include "investigation/Map.h"
 #include "persistence/Progress.h"
 #include "platform/Widgets.h"
 #include "title/OpeningMenu.h"
@@ -105,9 +106,9 @@ void TestPlaythrough::solveCase(Harness& h, const QString& answers) {
     GameState& s = h.st();
     // The map: one place for each weekday, then YES.
     QVERIFY2(shown(h.f->picTYOUSA), "the map is shown");
-    for (int day = 1; day <= 5; ++day) clickOn(h, h.f->imgSPOT[0]);
-    QVERIFY2(shown(h.f->picKAKUNIN), "the plan is complete");
-    clickOn(h, h.f->comKAKUNINYES);
+    for (int day = 1; day <= 5; ++day) clickOn(h, MapOf(*h.f).imgSPOT[0]);
+    QVERIFY2(shown(MapOf(*h.f).picKAKUNIN), "the plan is complete");
+    clickOn(h, MapOf(*h.f).comKAKUNINYES);
     QCOMPARE(s.gMODE, qint16(3));
     // The week plays back, one click acknowledges it, SUIRI opens the riddle.
     h.clock.advance(17000);

@@ -61,7 +61,6 @@ public:
     std::array<GameImage*, 2> imgMAIN{};
     std::array<GameImage*, 2> imgLEFT{};
     std::array<GameImage*, 2> imgRIGHT{};
-    GameImage* ClickMAP = nullptr;
 
     // Deduction screen.
     GameImage* comABOUT = nullptr;
@@ -77,21 +76,6 @@ public:
 
     // Title card.
     GameLabel* lblTITLE = nullptr;
-
-    // Investigation map.
-    std::array<GameImage*, 6> imgSPOT{};
-    GameLabel* lbl01 = nullptr;
-    GameLabel* lblMON = nullptr;
-    GameLabel* lblTUS = nullptr;
-    GameLabel* lblWED = nullptr;
-    GameLabel* lblTHR = nullptr;
-    GameLabel* lblFRI = nullptr;
-    GameLabel* lbl02 = nullptr;
-    GameLabel* lbl03 = nullptr;
-    GamePanel* picKAKUNIN = nullptr;
-    GameImage* Image1 = nullptr;
-    GameImage* comKAKUNINYES = nullptr;
-    GameImage* comKAKUNINNO = nullptr;
 
     // Riddle panel.
     GameLabel* lblDAIMEI = nullptr;
