@@ -86,9 +86,6 @@ public:
     GameLabel* lblKANREN = nullptr;
     GameLabel* Label2 = nullptr;
 
-    // Gallery.
-    GameLabel* lblOMAKE = nullptr;
-
     // Developer controls, outside the visible scene.
     QPushButton* comALL0 = nullptr;
     QPushButton* comALLHINT = nullptr;
