@@ -9,6 +9,7 @@
 #include "deduction/Riddle.h"
 #include "investigation/Map.h"
 #include "platform/Widgets.h"
+#include "scenario/TitleCard.h"
 #include "scenario/ScriptRunner.h"
 
 #include <QDir>
@@ -373,9 +374,9 @@ void TestCases::verdict() {
         QCOMPARE(s.gSTEP, qint16(1));
     }
     // The same closing card for either verdict, over the story window.
-    QCOMPARE(h.f->lblTITLE->caption(), caseData(caseIndex).closing);
-    QCOMPARE(h.f->lblTITLE->geometry(), QRect(250, 240, 300, 120));
-    QVERIFY(shown(h.f->lblTITLE));
+    QCOMPARE(CardOf(*h.f).lblTITLE->caption(), caseData(caseIndex).closing);
+    QCOMPARE(CardOf(*h.f).lblTITLE->geometry(), QRect(250, 240, 300, 120));
+    QVERIFY(shown(CardOf(*h.f).lblTITLE));
     QVERIFY(shown(h.f->picTITLE));
     QCOMPARE(h.f->picTITLE->pos(), QPoint(0, 0));
     QVERIFY(!shown(h.f->picRIDDLE));

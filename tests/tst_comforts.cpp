@@ -11,6 +11,7 @@
 #include "content/CaseBook.h"
 #include "investigation/Map.h"
 #include "platform/Widgets.h"
+#include "scenario/TitleCard.h"
 #include "title/OpeningMenu.h"
 
 #include <QAction>
@@ -101,7 +102,7 @@ QString snapshot(Harness& h) {
                .arg(topPanel(h)).arg(s.gCASE).arg(s.gMODE).arg(s.gSTEP).arg(s.gCLICKLOCK).arg(s.gWEEKNO)
                .arg(s.gDAYNO).arg(s.gRESULTSHOWN).arg(s.gQUESTION) +
            h.f->lblMAIN[0]->caption() + QStringLiteral(" | ") + h.f->lblMAIN[1]->caption() +
-           QStringLiteral(" | ") + h.f->lblTITLE->caption() + QStringLiteral(" | ") + h.f->lblSITUMON->caption() +
+           QStringLiteral(" | ") + CardOf(*h.f).lblTITLE->caption() + QStringLiteral(" | ") + h.f->lblSITUMON->caption() +
            QStringLiteral(" | frame %1").arg(shown(h.f->imgMSSG[0]));
 }
 

@@ -6,6 +6,7 @@
 #include "investigation/Map.h"
 #include "persistence/Progress.h"
 #include "platform/Widgets.h"
+#include "scenario/TitleCard.h"
 #include "title/OpeningMenu.h"
 
 #include <QAction>
@@ -81,9 +82,9 @@ bool playStory(Harness& h, QStringList* cards, P done) {
     for (int clicks = 0; clicks < 1500; ++clicks) {
         if (done()) return true;
         h.clickStory();
-        if (shown(h.f->picTITLE) && h.f->lblTITLE->caption().startsWith(QStringLiteral("第 ")) &&
-            (cards->isEmpty() || cards->last() != h.f->lblTITLE->caption()))
-            cards->append(h.f->lblTITLE->caption());
+        if (shown(h.f->picTITLE) && CardOf(*h.f).lblTITLE->caption().startsWith(QStringLiteral("第 ")) &&
+            (cards->isEmpty() || cards->last() != CardOf(*h.f).lblTITLE->caption()))
+            cards->append(CardOf(*h.f).lblTITLE->caption());
         if (h.st().gCLICKLOCK == 2) h.clock.advance(1500);
     }
     return done();

@@ -74,9 +74,6 @@ public:
     std::array<GamePanel*, 6> ani{};    // ani1..ani5 (index 1..5): strip windows
     std::array<GameImage*, 6> aniStrip{}; // ani10..ani50 (index 1..5): the strips
 
-    // Title card.
-    GameLabel* lblTITLE = nullptr;
-
     // Riddle panel.
     GameLabel* lblDAIMEI = nullptr;
     GameLabel* lblHONBUN = nullptr;
@@ -120,12 +117,14 @@ public:
     // Ways into screens whose folders lie above the caller's; the window fills
     // them in. The deduction screen's NEXT goes to the map, the last ending
     // slide back to the title, and the title's gallery entry opens the gallery;
-    // the menu's quit keeps the player's own settings as a close does.
+    // the menu's quit keeps the player's own settings as a close does; the
+    // verdict of a case shows its closing line on the title card.
     struct Ways {
         std::function<void()> toMap;
         std::function<void()> toTitleAfterEnding;
         std::function<void()> openGallery;
         std::function<void()> storeSettings;
+        std::function<void(const QString&)> showCard;
     };
     Ways ways;
 
