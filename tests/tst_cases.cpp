@@ -9,6 +9,7 @@
 #include "deduction/Riddle.h"
 #include "investigation/Map.h"
 #include "platform/Widgets.h"
+#include "scenario/TitleCard.h"
 #include "scenario/ScriptRunner.h"
 
 #include <QDir>
@@ -373,9 +374,9 @@ void TestCases::verdict() {
         QCOMPARE(s.gSTEP, qint16(1));
     }
     // The same closing card for either verdict, over the story window.
-    QCOMPARE(h.f->lblTITLE->caption(), caseData(caseIndex).closing);
-    QCOMPARE(h.f->lblTITLE->geometry(), QRect(250, 240, 300, 120));
-    QVERIFY(shown(h.f->lblTITLE));
+    QCOMPARE(CardOf(*h.f).lblTITLE->caption(), caseData(caseIndex).closing);
+    QCOMPARE(CardOf(*h.f).lblTITLE->geometry(), QRect(250, 240, 300, 120));
+    QVERIFY(shown(CardOf(*h.f).lblTITLE));
     QVERIFY(shown(h.f->picTITLE));
     QCOMPARE(h.f->picTITLE->pos(), QPoint(0, 0));
     QVERIFY(!shown(h.f->picRIDDLE));
@@ -574,8 +575,8 @@ void TestCases::playEachCase() {
         if (week > 0) h.click(h.f->comNEXT);
         QCOMPARE(s.gMODE, qint16(2));
         QVERIFY(shown(h.f->picTYOUSA));
-        for (int d = 0; d < 5; ++d) h.click(h.f->imgSPOT[days[week * 5 + d] - 1]);
-        h.click(h.f->comKAKUNINYES);
+        for (int d = 0; d < 5; ++d) h.click(MapOf(*h.f).imgSPOT[days[week * 5 + d] - 1]);
+        h.click(MapOf(*h.f).comKAKUNINYES);
         QCOMPARE(s.gMODE, qint16(3));
         h.clock.advance(16000);
         h.clickAt(400, 510);

@@ -9,7 +9,9 @@
 #include "comfort/ReadSteps.h"
 #include "comfort/SceneHost.h"
 #include "content/CaseBook.h"
+#include "investigation/Map.h"
 #include "platform/Widgets.h"
+#include "scenario/TitleCard.h"
 #include "title/OpeningMenu.h"
 
 #include <QAction>
@@ -100,7 +102,7 @@ QString snapshot(Harness& h) {
                .arg(topPanel(h)).arg(s.gCASE).arg(s.gMODE).arg(s.gSTEP).arg(s.gCLICKLOCK).arg(s.gWEEKNO)
                .arg(s.gDAYNO).arg(s.gRESULTSHOWN).arg(s.gQUESTION) +
            h.f->lblMAIN[0]->caption() + QStringLiteral(" | ") + h.f->lblMAIN[1]->caption() +
-           QStringLiteral(" | ") + h.f->lblTITLE->caption() + QStringLiteral(" | ") + h.f->lblSITUMON->caption() +
+           QStringLiteral(" | ") + CardOf(*h.f).lblTITLE->caption() + QStringLiteral(" | ") + h.f->lblSITUMON->caption() +
            QStringLiteral(" | frame %1").arg(shown(h.f->imgMSSG[0]));
 }
 
@@ -133,8 +135,8 @@ const Inputs kClicks{
         if (shown(h.f->picSUIRI)) h.clickAt(400, 300);
         else h.clickStory();
     },
-    [](Harness& h, int i) { clickOn(h, h.f->imgSPOT[static_cast<size_t>(i)]); },
-    [](Harness& h) { clickOn(h, h.f->comKAKUNINYES); },
+    [](Harness& h, int i) { clickOn(h, MapOf(*h.f).imgSPOT[static_cast<size_t>(i)]); },
+    [](Harness& h) { clickOn(h, MapOf(*h.f).comKAKUNINYES); },
     [](Harness& h, int i) { clickOn(h, h.f->lblANS[static_cast<size_t>(i)]); },
     [](Harness& h, int i) {
         GameImage* const bar[] = {h.f->comABOUT, h.f->comHINT, h.f->comNEXT, h.f->comSUIRI, h.f->comTALK};
@@ -412,8 +414,8 @@ void TestComforts::markerFollowsWaits() {
     QVERIFY(sawLockedCard);
     QVERIFY2(!c.waitPlace(), "the map waits for a plan, not a click");
 
-    for (int day = 0; day < 5; ++day) clickOn(h, h.f->imgSPOT[0]);
-    clickOn(h, h.f->comKAKUNINYES);
+    for (int day = 0; day < 5; ++day) clickOn(h, MapOf(*h.f).imgSPOT[0]);
+    clickOn(h, MapOf(*h.f).comKAKUNINYES);
     h.clock.advance(8000);
     QVERIFY2(!c.waitPlace(), "no marker during the week's playback");
     h.clock.advance(9000);
@@ -936,11 +938,11 @@ void TestComforts::confirmationBoxKeys() {
     h.click(TitleOf(*h.f).comSTART);
     QVERIFY(h.storyUntil([&] { return h.st().gMODE == 2; }));
     for (int day = 0; day < 5; ++day) key(h, Qt::Key_1);
-    QVERIFY(shown(h.f->picKAKUNIN));
+    QVERIFY(shown(MapOf(*h.f).picKAKUNIN));
     key(h, pressed);
     const bool planYes = pressed == Qt::Key_Y || pressed == Qt::Key_Return;
     QCOMPARE(h.st().gMODE, qint16(planYes ? 3 : 2));
-    QCOMPARE(shown(h.f->picKAKUNIN), false);
+    QCOMPARE(shown(MapOf(*h.f).picKAKUNIN), false);
 }
 
 QTEST_MAIN(TestComforts)

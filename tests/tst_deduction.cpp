@@ -30,8 +30,8 @@ void hover(QWidget* w) {
 
 // Map entry, one week on the given spots, playback and acknowledgement.
 void playWeek(Harness& h, const QList<int>& spots) {
-    for (int spot : spots) h.click(h.f->imgSPOT[spot - 1]);
-    h.click(h.f->comKAKUNINYES);
+    for (int spot : spots) h.click(MapOf(*h.f).imgSPOT[spot - 1]);
+    h.click(MapOf(*h.f).comKAKUNINYES);
     h.clock.advance(16000);
     h.clickAt(400, 510);
 }
@@ -70,8 +70,8 @@ void TestDeduction::screenLayout() {
     startCase(h, 0);
     h.st().gTALKTOPIC = 1;
     h.st().gTALKLINE = 1;
-    for (int spot : {1, 1, 1, 1, 1}) h.click(h.f->imgSPOT[spot - 1]);
-    h.click(h.f->comKAKUNINYES);
+    for (int spot : {1, 1, 1, 1, 1}) h.click(MapOf(*h.f).imgSPOT[spot - 1]);
+    h.click(MapOf(*h.f).comKAKUNINYES);
     QCOMPARE(h.f->imgMAIN[1]->geometry(), QRect(18, 19, 588, 387));
     QCOMPARE(h.f->imgMSSG[1]->geometry(), QRect(180, 450, 440, 120));
     QCOMPARE(h.f->lblMAIN[1]->geometry(), QRect(210, 472, 380, 81));
@@ -202,7 +202,7 @@ void TestDeduction::nextStartsTheDialogueAgain() {
     QVERIFY(shown(h.f->picTYOUSA));
     QVERIFY(!shown(h.f->picSUIRI));
     QCOMPARE(h.st().gBGMNO, quint8(4));
-    QCOMPARE(h.f->lbl01->caption(), QStringLiteral("現在は 1年目4月の第2") + text("map.dateEnding"));
+    QCOMPARE(MapOf(*h.f).lbl01->caption(), QStringLiteral("現在は 1年目4月の第2") + text("map.dateEnding"));
 
     playWeek(h, {5, 5, 5, 5, 5});
     QVERIFY(!shown(h.f->lblHINT));

@@ -183,7 +183,7 @@ void TestFoundation::cardLocksClicks() {
     h.f->picOP->hide();
     ShowTitleCard(*h.f);
     QCOMPARE(h.st().gCLICKLOCK, 2);
-    QCOMPARE(h.widgetAt(400, 300), static_cast<QWidget*>(h.f->lblTITLE));
+    QCOMPARE(h.widgetAt(400, 300), static_cast<QWidget*>(CardOf(*h.f).lblTITLE));
     h.clickStory();
     h.clock.advance(1499);
     h.clickStory();
@@ -354,12 +354,12 @@ void TestFoundation::openingPlaysToTheMap() {
         visited.append(QString::number(step));
         h.clickStory();
         if (shown(h.f->picTITLE) && h.st().gCLICKLOCK == 2) {
-            if (!h.f->lblTITLE->caption().isEmpty()) titleCard = h.f->lblTITLE->caption();
+            if (!CardOf(*h.f).lblTITLE->caption().isEmpty()) titleCard = CardOf(*h.f).lblTITLE->caption();
             // A click during the lock changes nothing.
             const qint16 before = h.st().gSTEP;
             h.clickStory();
             QCOMPARE(h.st().gSTEP, before);
-            if (h.f->lblTITLE->caption().isEmpty()) blankCardLocked = true;
+            if (CardOf(*h.f).lblTITLE->caption().isEmpty()) blankCardLocked = true;
             h.clock.advance(1500);
         }
         if (step >= 36 && step <= 40 && step != 38) QVERIFY2(!shown(h.f->imgMSSG[0]), qPrintable(QString::number(step)));

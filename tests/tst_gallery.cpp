@@ -42,9 +42,9 @@ QString clickGallery(Harness& h, bool onCaption = false) {
     else h.clickAt(400, 200);
     if (!shown(h.f->picOMAKE)) return QStringLiteral("closed");
     const QString id = pictureId(h);
-    if (id == QLatin1String("8001") && h.f->lblOMAKE->caption() == h.f->text("gallery.end"))
+    if (id == QLatin1String("8001") && GalleryOf(*h.f).lblOMAKE->caption() == h.f->text("gallery.end"))
         return QStringLiteral("8001 T6");
-    if (!h.f->lblOMAKE->caption().isEmpty()) return id + QStringLiteral(" with caption");
+    if (!GalleryOf(*h.f).lblOMAKE->caption().isEmpty()) return id + QStringLiteral(" with caption");
     return id;
 }
 
@@ -118,7 +118,7 @@ void TestGallery::sequences() {
             ? h.f->text("gallery.noneSeen") + QStringLiteral("\r\n") + t3
             : QStringLiteral("４６枚中") + intro.mid(6) + h.f->text("gallery.countSuffix") + QStringLiteral("\r\n") +
                   t2 + QStringLiteral("\r\n") + t3;
-    QCOMPARE(h.f->lblOMAKE->caption(), expectedIntro);
+    QCOMPARE(GalleryOf(*h.f).lblOMAKE->caption(), expectedIntro);
     QStringList shownAfter;
     for (qsizetype i = 0; i < clicks.size(); ++i) shownAfter << clickGallery(h);
     QCOMPARE(shownAfter, clicks);
@@ -129,7 +129,7 @@ void TestGallery::countCaption() {
     for (int n : {2, 5, 8, 9, 11, 13, 21, 30, 33, 40, 44, 45}) writeFile(flagFile(h, n), "1\r\n");
     h.start();
     OpenGallery(*h.f);
-    QVERIFY(h.f->lblOMAKE->caption().startsWith(QStringLiteral("４６枚中12") + h.f->text("gallery.countSuffix")));
+    QVERIFY(GalleryOf(*h.f).lblOMAKE->caption().startsWith(QStringLiteral("４６枚中12") + h.f->text("gallery.countSuffix")));
     QVERIFY(h.f->text("gallery.noneSeen").startsWith(QStringLiteral("まだ１")));
     for (const char* key : {"gallery.allSeen", "gallery.howTo", "gallery.rightClick", "gallery.countSuffix", "gallery.end"})
         QVERIFY2(!h.f->text(key).isEmpty(), key);
@@ -163,14 +163,14 @@ void TestGallery::rightClickCloses() {
     OpenGallery(*h.f);
     h.clickAt(400, 200);
     QCOMPARE(pictureId(h), QStringLiteral("2014"));
-    h.f->lblOMAKE->setCaption(QStringLiteral("kept"));
+    GalleryOf(*h.f).lblOMAKE->setCaption(QStringLiteral("kept"));
     h.clickAt(where.x(), where.y(), Qt::RightButton);
     QVERIFY(!shown(h.f->picOMAKE));
     QVERIFY(shown(h.f->picOP));
     QCOMPARE(h.st().gBGMNO, quint8(1));
     QCOMPARE(h.sound.file, QStringLiteral("001.wav"));
     QCOMPARE(h.st().gOMAKEPOS, 1);
-    QCOMPARE(h.f->lblOMAKE->caption(), QStringLiteral("kept"));
+    QCOMPARE(GalleryOf(*h.f).lblOMAKE->caption(), QStringLiteral("kept"));
     QVERIFY(!h.f->menuEnabled(h.f->menuSAVE));
     QVERIFY(h.f->menuEnabled(h.f->menuLOAD));
     QVERIFY(!h.f->menuEnabled(h.f->menuTITLE));
@@ -186,10 +186,10 @@ void TestGallery::allUnlockedByTheDeveloperButton() {
     h.click(h.f->comALL0);
     for (int n = 1; n <= kGalleryEntryCount; ++n) QCOMPARE(readAll(flagFile(h, n)), QByteArray("1\r\n"));
     OpenGallery(*h.f);
-    QCOMPARE(h.f->lblOMAKE->caption(), h.f->text("gallery.allSeen") + QStringLiteral("\r\n") +
+    QCOMPARE(GalleryOf(*h.f).lblOMAKE->caption(), h.f->text("gallery.allSeen") + QStringLiteral("\r\n") +
                                            h.f->text("gallery.howTo") + QStringLiteral("\r\n") +
                                            h.f->text("gallery.rightClick"));
-    QCOMPARE(h.f->scene->childAt(400, 520), static_cast<QWidget*>(h.f->lblOMAKE));
+    QCOMPARE(h.f->scene->childAt(400, 520), static_cast<QWidget*>(GalleryOf(*h.f).lblOMAKE));
     for (int n = 1; n <= kGalleryEntryCount; ++n)
         QCOMPARE(clickGallery(h, n % 2 == 0), QLatin1String(kGalleryPicture[n]));
     QCOMPARE(clickGallery(h, true), QStringLiteral("closed"));

@@ -27,7 +27,7 @@ void enterMap(Harness& h, int caseIndex) {
 }
 
 void planWeek(Harness& h, const QList<int>& spots) {
-    for (int spot : spots) h.click(h.f->imgSPOT[spot - 1]);
+    for (int spot : spots) h.click(MapOf(*h.f).imgSPOT[spot - 1]);
 }
 
 void hover(QWidget* w) {
@@ -76,7 +76,7 @@ void TestInvestigation::calendarLine() {
     h.start();
     h.st().gWEEKNO = week;
     EnterInvestigationMap(*h.f);
-    QCOMPARE(h.f->lbl01->caption(), date + text("map.dateEnding"));
+    QCOMPARE(MapOf(*h.f).lbl01->caption(), date + text("map.dateEnding"));
 }
 
 void TestInvestigation::mapHeaderPerCase_data() {
@@ -103,19 +103,19 @@ void TestInvestigation::mapHeaderPerCase() {
     enterMap(h, caseIndex);
     h.st().gHINTCOUNT = 3;
     EnterInvestigationMap(*h.f);
-    const QString counter = h.f->lbl03->caption();
+    const QString counter = MapOf(*h.f).lbl03->caption();
     QVERIFY2(counter.startsWith(text("map.hintCounterPrefix")), qPrintable(counter));
     QVERIFY(text("map.hintCounterPrefix").endsWith(QStringLiteral("（　　")));
     QCOMPARE(counter.mid(text("map.hintCounterPrefix").size()), QStringLiteral("3") + total);
-    if (!title.isEmpty()) QCOMPARE(h.f->lbl02->caption(), title);
-    QVERIFY(h.f->lbl02->caption().startsWith(QStringLiteral("現在調査中の事件　：　「")));
+    if (!title.isEmpty()) QCOMPARE(MapOf(*h.f).lbl02->caption(), title);
+    QVERIFY(MapOf(*h.f).lbl02->caption().startsWith(QStringLiteral("現在調査中の事件　：　「")));
 
     // A case index without a module keeps the captions of the last case.
-    const QString before = h.f->lbl02->caption();
+    const QString before = MapOf(*h.f).lbl02->caption();
     h.st().gCASE = 6;
     EnterInvestigationMap(*h.f);
-    QCOMPARE(h.f->lbl02->caption(), before);
-    QCOMPARE(h.f->lbl03->caption(), counter);
+    QCOMPARE(MapOf(*h.f).lbl02->caption(), before);
+    QCOMPARE(MapOf(*h.f).lbl03->caption(), counter);
 }
 
 void TestInvestigation::enteringResetsThePlan() {
@@ -129,13 +129,13 @@ void TestInvestigation::enteringResetsThePlan() {
     QVERIFY(h.f->menuEnabled(h.f->menuSAVE));
     QVERIFY(h.f->menuEnabled(h.f->menuLOAD));
     QVERIFY(shown(h.f->picTYOUSA));
-    for (QWidget* w : {h.f->picOP, h.f->winOPEN, h.f->picSUIRI, h.f->picRIDDLE, h.f->picKAKUNIN}) QVERIFY(!shown(w));
+    for (QWidget* w : {h.f->picOP, h.f->winOPEN, h.f->picSUIRI, h.f->picRIDDLE, MapOf(*h.f).picKAKUNIN}) QVERIFY(!shown(w));
     QCOMPARE(fileName(h.f->picTYOUSA->pictureSource()), QStringLiteral("8007.asf"));
-    QCOMPARE(fileName(h.f->picKAKUNIN->pictureSource()), QStringLiteral("but030.asf"));
-    QCOMPARE(h.f->lblMON->caption(), text("map.promptMonday"));
-    QVERIFY(h.f->lblMON->caption().startsWith(QStringLiteral("月曜日　　")));
-    QVERIFY(shown(h.f->lblMON));
-    for (GameLabel* day : {h.f->lblTUS, h.f->lblWED, h.f->lblTHR, h.f->lblFRI}) QVERIFY(!shown(day));
+    QCOMPARE(fileName(MapOf(*h.f).picKAKUNIN->pictureSource()), QStringLiteral("but030.asf"));
+    QCOMPARE(MapOf(*h.f).lblMON->caption(), text("map.promptMonday"));
+    QVERIFY(MapOf(*h.f).lblMON->caption().startsWith(QStringLiteral("月曜日　　")));
+    QVERIFY(shown(MapOf(*h.f).lblMON));
+    for (GameLabel* day : {MapOf(*h.f).lblTUS, MapOf(*h.f).lblWED, MapOf(*h.f).lblTHR, MapOf(*h.f).lblFRI}) QVERIFY(!shown(day));
     QCOMPARE(h.st().gDAYNO, quint8(1));
     QCOMPARE(h.st().gPLANVISIT[2], qint16(4));
     for (int k = 1; k <= 5; ++k) QCOMPARE(h.st().gHINTHIT[k], QStringLiteral("no"));
@@ -149,36 +149,36 @@ void TestInvestigation::planCountsVisits() {
     const QString ending = text("map.entryEnding");
     struct Day { int spot; GameLabel* label; QString entry; GameLabel* next; QString prompt; };
     const Day days[] = {
-        {3, h.f->lblMON, QStringLiteral("月曜日　船着場    1"), h.f->lblTUS, text("map.promptTuesday")},
-        {4, h.f->lblTUS, QStringLiteral("火曜日　") + text("map.spot4") + QStringLiteral("    1"), h.f->lblWED,
+        {3, MapOf(*h.f).lblMON, QStringLiteral("月曜日　船着場    1"), MapOf(*h.f).lblTUS, text("map.promptTuesday")},
+        {4, MapOf(*h.f).lblTUS, QStringLiteral("火曜日　") + text("map.spot4") + QStringLiteral("    1"), MapOf(*h.f).lblWED,
          QStringLiteral("水曜日　　調査したい場所をクリックしてください。")},
-        {3, h.f->lblWED, QStringLiteral("水曜日　船着場    2"), h.f->lblTHR,
+        {3, MapOf(*h.f).lblWED, QStringLiteral("水曜日　船着場    2"), MapOf(*h.f).lblTHR,
          QStringLiteral("木曜日　　調査したい場所をクリックしてください。")},
-        {1, h.f->lblTHR, QStringLiteral("木曜日　市街地    3"), h.f->lblFRI,
+        {1, MapOf(*h.f).lblTHR, QStringLiteral("木曜日　市街地    3"), MapOf(*h.f).lblFRI,
          QStringLiteral("金曜日　　調査したい場所をクリックしてください。")},
-        {6, h.f->lblFRI, QStringLiteral("金曜日　王城　    1"), nullptr, QString()},
+        {6, MapOf(*h.f).lblFRI, QStringLiteral("金曜日　王城　    1"), nullptr, QString()},
     };
     for (const Day& d : days) {
-        QVERIFY(!shown(h.f->picKAKUNIN));
-        h.click(h.f->imgSPOT[d.spot - 1]);
+        QVERIFY(!shown(MapOf(*h.f).picKAKUNIN));
+        h.click(MapOf(*h.f).imgSPOT[d.spot - 1]);
         QCOMPARE(d.label->caption(), d.entry + ending);
         if (d.next) {
             QVERIFY(shown(d.next));
             QCOMPARE(d.next->caption(), d.prompt);
         }
     }
-    QVERIFY(shown(h.f->picKAKUNIN));
+    QVERIFY(shown(MapOf(*h.f).picKAKUNIN));
     QCOMPARE(h.st().gDAYNO, quint8(6));
     const std::array<int, 6> planned{0, 3, 4, 3, 1, 6};
     for (int k = 1; k <= 5; ++k) QCOMPARE(h.st().gDAYSPOT[k], planned[k]);
     QCOMPARE(h.st().gVISIT[3], qint16(0));   // only planned so far
 
     // The plan is complete: further places change nothing but the last spot clicked.
-    h.click(h.f->imgSPOT[1]);
+    h.click(MapOf(*h.f).imgSPOT[1]);
     QCOMPARE(h.st().gSPOTNO, quint8(2));
     QCOMPARE(h.st().gDAYNO, quint8(6));
     QCOMPARE(h.st().gPLANVISIT[2], qint16(0));
-    QCOMPARE(h.f->lblFRI->caption(), QStringLiteral("金曜日　王城　    1") + ending);
+    QCOMPARE(MapOf(*h.f).lblFRI->caption(), QStringLiteral("金曜日　王城　    1") + ending);
 }
 
 void TestInvestigation::noDiscardsThePlan() {
@@ -187,17 +187,17 @@ void TestInvestigation::noDiscardsThePlan() {
     h.st().gVISIT[3] = 2;
     EnterInvestigationMap(*h.f);
     planWeek(h, {3, 3, 3, 3, 3});
-    h.click(h.f->comKAKUNINNO);
-    QCOMPARE(h.f->lblMON->caption(), text("map.promptAgain"));
-    QVERIFY(h.f->lblMON->caption() != text("map.promptMonday"));
-    for (GameLabel* day : {h.f->lblTUS, h.f->lblWED, h.f->lblTHR, h.f->lblFRI}) QVERIFY(!shown(day));
-    QVERIFY(!shown(h.f->picKAKUNIN));
+    h.click(MapOf(*h.f).comKAKUNINNO);
+    QCOMPARE(MapOf(*h.f).lblMON->caption(), text("map.promptAgain"));
+    QVERIFY(MapOf(*h.f).lblMON->caption() != text("map.promptMonday"));
+    for (GameLabel* day : {MapOf(*h.f).lblTUS, MapOf(*h.f).lblWED, MapOf(*h.f).lblTHR, MapOf(*h.f).lblFRI}) QVERIFY(!shown(day));
+    QVERIFY(!shown(MapOf(*h.f).picKAKUNIN));
     QCOMPARE(h.st().gDAYNO, quint8(1));
     QCOMPARE(h.st().gWEEKNO, 12);
     QCOMPARE(h.st().gMODE, qint16(2));
     // Counting starts again from the real visits, not from the discarded plan.
-    h.click(h.f->imgSPOT[2]);
-    QCOMPARE(h.f->lblMON->caption(), QStringLiteral("月曜日　船着場    3") + text("map.entryEnding"));
+    h.click(MapOf(*h.f).imgSPOT[2]);
+    QCOMPARE(MapOf(*h.f).lblMON->caption(), QStringLiteral("月曜日　船着場    3") + text("map.entryEnding"));
 }
 
 void TestInvestigation::confirmationHighlight() {
@@ -205,11 +205,11 @@ void TestInvestigation::confirmationHighlight() {
     enterMap(h, 0);
     planWeek(h, {1, 1, 1, 1, 1});
     const std::pair<QWidget*, const char*> moves[] = {
-        {h.f->comKAKUNINYES, "but031.asf"}, {h.f->Image1, "but030.asf"}, {h.f->comKAKUNINNO, "but032.asf"},
-        {h.f->comKAKUNINNO, "but032.asf"}, {h.f->Image1, "but030.asf"}};
+        {MapOf(*h.f).comKAKUNINYES, "but031.asf"}, {MapOf(*h.f).Image1, "but030.asf"}, {MapOf(*h.f).comKAKUNINNO, "but032.asf"},
+        {MapOf(*h.f).comKAKUNINNO, "but032.asf"}, {MapOf(*h.f).Image1, "but030.asf"}};
     for (const auto& [widget, picture] : moves) {
         hover(widget);
-        QCOMPARE(fileName(h.f->picKAKUNIN->pictureSource()), QLatin1String(picture));
+        QCOMPARE(fileName(MapOf(*h.f).picKAKUNIN->pictureSource()), QLatin1String(picture));
     }
 }
 
@@ -217,13 +217,13 @@ void TestInvestigation::weekPlayback() {
     Harness h;
     enterMap(h, 0);
     planWeek(h, {2, 2, 5, 3, 6});   // Monday and Tuesday: visits 1 and 2 of spot 2 (hint 1 on the second)
-    h.click(h.f->comKAKUNINYES);
+    h.click(MapOf(*h.f).comKAKUNINYES);
     GameState& s = h.st();
     QCOMPARE(s.gMODE, qint16(3));
     QCOMPARE(s.gWEEKNO, 13);
     QVERIFY(shown(h.f->picSUIRI));
     QVERIFY(!shown(h.f->picTYOUSA));
-    QVERIFY(!shown(h.f->picKAKUNIN));
+    QVERIFY(!shown(MapOf(*h.f).picKAKUNIN));
     QVERIFY(!h.f->menuEnabled(h.f->menuLOAD));
     QVERIFY(!h.f->menuEnabled(h.f->menuTITLE));
     QCOMPARE(fileName(h.f->imgMAIN[1]->pictureSource()), QStringLiteral("0006.asf"));
@@ -315,7 +315,7 @@ void TestInvestigation::stripsShowTheirDaysFrames() {
     Harness h(PictureFiles::Decoded);
     enterMap(h, 0);
     planWeek(h, {2, 2, 5, 3, 6});
-    h.click(h.f->comKAKUNINYES);
+    h.click(MapOf(*h.f).comKAKUNINYES);
     const auto shownPixels = [&](int k) {
         return h.f->ani[k]->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
@@ -359,7 +359,7 @@ void TestInvestigation::weekResult() {
     Harness h;
     enterMap(h, caseIndex);
     planWeek(h, spots);
-    h.click(h.f->comKAKUNINYES);
+    h.click(MapOf(*h.f).comKAKUNINYES);
     QCOMPARE(int(h.st().gHINTCOUNT), found);
     QCOMPARE(h.st().gHINTCOUNTPREV, quint8(0));
     for (int k = 1; k <= 5; ++k) {

@@ -3,8 +3,10 @@
 // of episode 6 and all three endings, under the manual clock.
 #include "Harness.h"
 
+#include "investigation/Map.h"
 #include "persistence/Progress.h"
 #include "platform/Widgets.h"
+#include "scenario/TitleCard.h"
 #include "title/OpeningMenu.h"
 
 #include <QAction>
@@ -80,9 +82,9 @@ bool playStory(Harness& h, QStringList* cards, P done) {
     for (int clicks = 0; clicks < 1500; ++clicks) {
         if (done()) return true;
         h.clickStory();
-        if (shown(h.f->picTITLE) && h.f->lblTITLE->caption().startsWith(QStringLiteral("第 ")) &&
-            (cards->isEmpty() || cards->last() != h.f->lblTITLE->caption()))
-            cards->append(h.f->lblTITLE->caption());
+        if (shown(h.f->picTITLE) && CardOf(*h.f).lblTITLE->caption().startsWith(QStringLiteral("第 ")) &&
+            (cards->isEmpty() || cards->last() != CardOf(*h.f).lblTITLE->caption()))
+            cards->append(CardOf(*h.f).lblTITLE->caption());
         if (h.st().gCLICKLOCK == 2) h.clock.advance(1500);
     }
     return done();
@@ -105,9 +107,9 @@ void TestPlaythrough::solveCase(Harness& h, const QString& answers) {
     GameState& s = h.st();
     // The map: one place for each weekday, then YES.
     QVERIFY2(shown(h.f->picTYOUSA), "the map is shown");
-    for (int day = 1; day <= 5; ++day) clickOn(h, h.f->imgSPOT[0]);
-    QVERIFY2(shown(h.f->picKAKUNIN), "the plan is complete");
-    clickOn(h, h.f->comKAKUNINYES);
+    for (int day = 1; day <= 5; ++day) clickOn(h, MapOf(*h.f).imgSPOT[0]);
+    QVERIFY2(shown(MapOf(*h.f).picKAKUNIN), "the plan is complete");
+    clickOn(h, MapOf(*h.f).comKAKUNINYES);
     QCOMPARE(s.gMODE, qint16(3));
     // The week plays back, one click acknowledges it, SUIRI opens the riddle.
     h.clock.advance(17000);

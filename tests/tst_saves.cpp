@@ -7,6 +7,7 @@
 
 #include "comfort/Comforts.h"
 #include "content/CaseBook.h"
+#include "investigation/Map.h"
 
 #include "persistence/Progress.h"
 #include "persistence/Saves.h"
@@ -88,8 +89,8 @@ bool endsWith(const QString& path, const char* tail) { return path.endsWith(QLat
 // One week on the map: the five spots, the confirmation, the playback and the
 // click that acknowledges it.
 void playWeek(Harness& h, std::initializer_list<int> spots) {
-    for (int spot : spots) h.click(h.f->imgSPOT[spot - 1]);
-    h.click(h.f->comKAKUNINYES);
+    for (int spot : spots) h.click(MapOf(*h.f).imgSPOT[spot - 1]);
+    h.click(MapOf(*h.f).comKAKUNINYES);
     h.clock.advance(16000);
     h.clickAt(400, 510);
 }

@@ -175,11 +175,7 @@ void CloseCase(FrmMain& f) {
     bool right = true;
     for (int q = 1; q <= questionCount(*c); ++q) right = right && c->accepts(q, s.gANSWERNO[q]);
 
-    f.lblTITLE->setGeometry(250, 240, 300, 120);
-    f.lblTITLE->show();
-    f.lblTITLE->setCaption(c->closing);
-    f.picTITLE->move(0, 0);
-    f.picTITLE->show();
+    f.ways.showCard(c->closing);
     ShowWindowLayout(f);
     f.picRIDDLE->hide();
 

@@ -42,14 +42,14 @@ void ShowGalleryIntro(FrmMain& f) {
     else
         caption = f.text("gallery.countPrefix") + QString::number(seen) + f.text("gallery.countSuffix") +
                   kLineBreak + howTo + kLineBreak + rightClick;
-    f.lblOMAKE->setCaption(caption);
+    GalleryOf(f).lblOMAKE->setCaption(caption);
 }
 
 void ShowNextPicture(FrmMain& f) {
     int& pos = f.st.gOMAKEPOS;
     for (int pass = 0; pass < kPastLast; ++pass) {
         if (pos < 1 || pos >= kPastLast) {
-            f.lblOMAKE->setCaption(f.text("gallery.end"));
+            GalleryOf(f).lblOMAKE->setCaption(f.text("gallery.end"));
             showCover(f);
             pos = 1;
             return;
@@ -63,7 +63,7 @@ void ShowNextPicture(FrmMain& f) {
 }
 
 void GalleryClick(FrmMain& f) {
-    f.lblOMAKE->setCaption(QString());
+    GalleryOf(f).lblOMAKE->setCaption(QString());
     if (f.st.gOMAKEPOS == kPastLast) CloseGallery(f);
     else ShowNextPicture(f);
 }
@@ -81,24 +81,19 @@ void CloseGallery(FrmMain& f) {
     f.setMenuEnabled(f.menuTITLE, false);
 }
 
-namespace {
-
-void createGallery(FrmMain& f) {
-    f.lblOMAKE = NewLabel(f.picOMAKE, 200, 504, 401, 57);
-    f.lblOMAKE->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    f.lblOMAKE->setFontFace(QStringLiteral("VoskLchrFont15x"), 9.75);
-}
-
-} // namespace
-
 GalleryScreen::GalleryScreen(FrmMain& f) : f_(f) {
-    createGallery(f);
+    lblOMAKE = NewLabel(f.picOMAKE, 200, 504, 401, 57);
+    lblOMAKE->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblOMAKE->setFontFace(QStringLiteral("VoskLchrFont15x"), 9.75);
+
     QObject::connect(f.picOMAKE, &GamePanel::clicked, &f, [&f] { GalleryClick(f); });
-    QObject::connect(f.lblOMAKE, &GameLabel::clicked, &f, [&f] { GalleryClick(f); });
+    QObject::connect(lblOMAKE, &GameLabel::clicked, &f, [&f] { GalleryClick(f); });
     auto down = [&f](Qt::MouseButton b) { GalleryMouseDown(f, b == Qt::RightButton ? 2 : 1); };
     QObject::connect(f.picOMAKE, &GamePanel::mouseDown, &f, down);
-    QObject::connect(f.lblOMAKE, &GameLabel::mouseDown, &f, down);
+    QObject::connect(lblOMAKE, &GameLabel::mouseDown, &f, down);
 }
+
+GalleryScreen& GalleryOf(const FrmMain& f) { return *f.router.find<GalleryScreen>(); }
 
 QWidget* GalleryScreen::panel() const { return f_.picOMAKE; }
 void GalleryScreen::advance() { GalleryClick(f_); }

@@ -1,6 +1,13 @@
 #pragma once
 // The investigation map: a place for each weekday, then the confirmation.
+#include "shell/Screen.h"
+
+#include <array>
+
 class FrmMain;
+class GameImage;
+class GameLabel;
+class GamePanel;
 
 void EnterInvestigationMap(FrmMain& f);
 void UpdateCalendar(FrmMain& f);
@@ -9,8 +16,6 @@ void comKAKUNINNO_Click(FrmMain& f);
 void comKAKUNINYES_MouseMove(FrmMain& f);
 void comKAKUNINNO_MouseMove(FrmMain& f);
 void Image1_MouseMove(FrmMain& f);
-
-#include "shell/Screen.h"
 
 // The map: a click or key 1 to 6 on a place, Y or Return / N or Esc on the plan box.
 class MapScreen final : public Screen {
@@ -21,7 +26,25 @@ public:
     bool choose(int n) override;
     bool key(int key) override;
 
+    // The map's controls on picTYOUSA.
+    std::array<GameImage*, 6> imgSPOT{};
+    GameLabel* lbl01 = nullptr;
+    GameLabel* lblMON = nullptr;
+    GameLabel* lblTUS = nullptr;
+    GameLabel* lblWED = nullptr;
+    GameLabel* lblTHR = nullptr;
+    GameLabel* lblFRI = nullptr;
+    GameLabel* lbl02 = nullptr;
+    GameLabel* lbl03 = nullptr;
+    GamePanel* picKAKUNIN = nullptr;
+    GameImage* Image1 = nullptr;
+    GameImage* comKAKUNINYES = nullptr;
+    GameImage* comKAKUNINNO = nullptr;
+
 private:
     bool planBoxUp() const;
     FrmMain& f_;
 };
+
+// The map screen on a window's frame.
+MapScreen& MapOf(const FrmMain& f);

@@ -1,4 +1,5 @@
 #include "WeekRun.h"
+#include "Map.h"
 
 #include "audio/Music.h"
 #include "cases/CaseModule.h"
@@ -52,7 +53,7 @@ void comKAKUNINYES_Click(FrmMain& f) {
     EnterDeductionScreen(f);
     f.setMenuEnabled(f.menuLOAD, false);
     f.setMenuEnabled(f.menuTITLE, false);
-    f.picKAKUNIN->hide();
+    MapOf(f).picKAKUNIN->hide();
     f.picSUIRI->show();
     f.picTYOUSA->hide();
 

@@ -45,7 +45,7 @@ void apply(FrmMain& f, const Action& a) {
     case Op::CardTitle: ShowTitleCard(f); break;
     case Op::CardBlank: ShowBlankCard(f); break;
     case Op::CardBlack:
-        f.lblTITLE->setCaption(QString());
+        CardOf(f).lblTITLE->setCaption(QString());
         f.picTITLE->move(0, 0);
         f.picTITLE->show();
         break;

@@ -52,28 +52,20 @@ void timWAIT_Timer(FrmMain& f) {
     }
 }
 
-namespace {
-
-// The story window's controls, bottom first: main picture, portraits, click
-// area, frame, text.
-void createStoryWindow(FrmMain& f) {
+StoryScreen::StoryScreen(FrmMain& f) : f_(f) {
+    // Bottom first: main picture, portraits, click area, frame, text.
     f.imgMAIN[0] = NewImage(f.winOPEN, 24, 16, 591, 384, true);
     f.imgRIGHT[0] = NewImage(f.winOPEN, 40, 448, 111, 131);
     f.imgLEFT[0] = NewImage(f.winOPEN, 648, 448, 111, 131);
-    f.ClickMAP = NewImage(f.winOPEN, 632, 8, 177, 209);
+    ClickMAP = NewImage(f.winOPEN, 632, 8, 177, 209);
     f.imgMSSG[0] = NewImage(f.winOPEN, 176, 448, 441, 120);
     f.lblMAIN[0] = NewLabel(f.winOPEN, 192, 472, 409, 81);
     f.lblMAIN[0]->setFontFace(QStringLiteral("VoskLchrFont15x"), 12);
     f.lblMAIN[0]->setCaption(f.text("story.firstLine"));
-}
 
-} // namespace
-
-StoryScreen::StoryScreen(FrmMain& f) : f_(f) {
-    createStoryWindow(f);
     auto go = [&f] { ScriptDispatcher(f); };
     QObject::connect(f.winOPEN, &GamePanel::clicked, &f, go);
-    QObject::connect(f.ClickMAP, &GameImage::clicked, &f, go);
+    QObject::connect(ClickMAP, &GameImage::clicked, &f, go);
     BindSharedControls(f, 0, go);
     f.timWAIT->onTick = [&f] { timWAIT_Timer(f); };
 }

@@ -5,6 +5,7 @@
 #include "shell/Screen.h"
 
 class FrmMain;
+class GameImage;
 
 void ScriptDispatcher(FrmMain& f);
 void timWAIT_Timer(FrmMain& f);
@@ -20,6 +21,9 @@ public:
     std::optional<QPointF> waitPlace() const override;
     const GameLabel* autoLine() const override;
     std::optional<StoryStep> skipStep() const override;
+
+    // The click area over the story picture; a click on it runs the story on.
+    GameImage* ClickMAP = nullptr;
 
 private:
     FrmMain& f_;

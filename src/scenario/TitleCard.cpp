@@ -14,14 +14,19 @@ void BuildTitleText(FrmMain& f) {
                    f.ct.titles[static_cast<size_t>(s.gCASE)];
 }
 
+void ShowCardCaption(FrmMain& f, const QString& caption) {
+    GameLabel* lblTITLE = CardOf(f).lblTITLE;
+    lblTITLE->setGeometry(250, 240, 300, 120);
+    lblTITLE->show();
+    lblTITLE->setCaption(caption);
+    f.picTITLE->move(0, 0);
+    f.picTITLE->show();
+}
+
 namespace {
 
 void raiseCard(FrmMain& f, const QString& caption) {
-    f.lblTITLE->setGeometry(250, 240, 300, 120);
-    f.lblTITLE->show();
-    f.lblTITLE->setCaption(caption);
-    f.picTITLE->move(0, 0);
-    f.picTITLE->show();
+    ShowCardCaption(f, caption);
     f.st.gCLICKLOCK = ClickLock::Shut;
     f.timWAIT->setEnabled(true);
 }
@@ -40,22 +45,17 @@ void ReleaseCardLock(FrmMain& f) {
     f.st.gCLICKLOCK = ClickLock::Open;
 }
 
-namespace {
-
-void createTitleCard(FrmMain& f) {
-    f.lblTITLE = NewLabel(f.picTITLE, 232, 208, 313, 145);
-    f.lblTITLE->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    f.lblTITLE->setFontFace(QStringLiteral("VoskLchrF11"), 20.25);
-    f.lblTITLE->setCaption(f.text("card.placeholder"));
-}
-
-} // namespace
-
 CardScreen::CardScreen(FrmMain& f) : f_(f) {
-    createTitleCard(f);
+    lblTITLE = NewLabel(f.picTITLE, 232, 208, 313, 145);
+    lblTITLE->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblTITLE->setFontFace(QStringLiteral("VoskLchrF11"), 20.25);
+    lblTITLE->setCaption(f.text("card.placeholder"));
+
     QObject::connect(f.picTITLE, &GamePanel::clicked, &f, [&f] { ScriptDispatcher(f); });
-    QObject::connect(f.lblTITLE, &GameLabel::clicked, &f, [&f] { ScriptDispatcher(f); });
+    QObject::connect(lblTITLE, &GameLabel::clicked, &f, [&f] { ScriptDispatcher(f); });
 }
+
+CardScreen& CardOf(const FrmMain& f) { return *f.router.find<CardScreen>(); }
 
 QWidget* CardScreen::panel() const { return f_.picTITLE; }
 void CardScreen::advance() { ScriptDispatcher(f_); }

@@ -1,15 +1,19 @@
 #pragma once
+#include "shell/Screen.h"
+
 class FrmMain;
+class GameLabel;
+class QString;
 
 void BuildTitleText(FrmMain& f);
 void ShowTitleCard(FrmMain& f);
 void ShowBlankCard(FrmMain& f);
+// Raises the card with this caption and leaves the story's click lock alone.
+void ShowCardCaption(FrmMain& f, const QString& caption);
 // Takes a card's lock down early: stops timWAIT and opens the story to clicks
 // again. Whoever stops or abandons the card's timer calls this, so that the
 // lock can never stay shut with nothing left to open it.
 void ReleaseCardLock(FrmMain& f);
-
-#include "shell/Screen.h"
 
 // The episode title card and the blank card, over the story window: a click
 // on them goes on with the story once the card's lock is open.
@@ -20,6 +24,12 @@ public:
     void advance() override;
     std::optional<QPointF> waitPlace() const override;
 
+    // The card's caption.
+    GameLabel* lblTITLE = nullptr;
+
 private:
     FrmMain& f_;
 };
+
+// The card screen on a window's frame.
+CardScreen& CardOf(const FrmMain& f);

@@ -61,7 +61,6 @@ public:
     std::array<GameImage*, 2> imgMAIN{};
     std::array<GameImage*, 2> imgLEFT{};
     std::array<GameImage*, 2> imgRIGHT{};
-    GameImage* ClickMAP = nullptr;
 
     // Deduction screen.
     GameImage* comABOUT = nullptr;
@@ -75,24 +74,6 @@ public:
     std::array<GamePanel*, 6> ani{};    // ani1..ani5 (index 1..5): strip windows
     std::array<GameImage*, 6> aniStrip{}; // ani10..ani50 (index 1..5): the strips
 
-    // Title card.
-    GameLabel* lblTITLE = nullptr;
-
-    // Investigation map.
-    std::array<GameImage*, 6> imgSPOT{};
-    GameLabel* lbl01 = nullptr;
-    GameLabel* lblMON = nullptr;
-    GameLabel* lblTUS = nullptr;
-    GameLabel* lblWED = nullptr;
-    GameLabel* lblTHR = nullptr;
-    GameLabel* lblFRI = nullptr;
-    GameLabel* lbl02 = nullptr;
-    GameLabel* lbl03 = nullptr;
-    GamePanel* picKAKUNIN = nullptr;
-    GameImage* Image1 = nullptr;
-    GameImage* comKAKUNINYES = nullptr;
-    GameImage* comKAKUNINNO = nullptr;
-
     // Riddle panel.
     GameLabel* lblDAIMEI = nullptr;
     GameLabel* lblHONBUN = nullptr;
@@ -101,9 +82,6 @@ public:
     GameLabel* lblBASE = nullptr;
     GameLabel* lblKANREN = nullptr;
     GameLabel* Label2 = nullptr;
-
-    // Gallery.
-    GameLabel* lblOMAKE = nullptr;
 
     // Developer controls, outside the visible scene.
     QPushButton* comALL0 = nullptr;
@@ -139,12 +117,14 @@ public:
     // Ways into screens whose folders lie above the caller's; the window fills
     // them in. The deduction screen's NEXT goes to the map, the last ending
     // slide back to the title, and the title's gallery entry opens the gallery;
-    // the menu's quit keeps the player's own settings as a close does.
+    // the menu's quit keeps the player's own settings as a close does; the
+    // verdict of a case shows its closing line on the title card.
     struct Ways {
         std::function<void()> toMap;
         std::function<void()> toTitleAfterEnding;
         std::function<void()> openGallery;
         std::function<void()> storeSettings;
+        std::function<void(const QString&)> showCard;
     };
     Ways ways;
 

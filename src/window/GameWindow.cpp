@@ -24,6 +24,7 @@ GameWindow::GameWindow(Services& services, const Content& content) : FrmMain(ser
     ways.toTitleAfterEnding = [this] { ReturnToTitle(*this, TitleReturn::AfterEnding); };
     ways.openGallery = [this] { OpenGallery(*this); };
     ways.storeSettings = [this] { comforts->storeSettings(); };
+    ways.showCard = [this](const QString& caption) { ShowCardCaption(*this, caption); };
     createScreens();
     bindEvents();
     // Puts the scene into its scaling view and sizes the window.
