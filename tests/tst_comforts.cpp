@@ -278,6 +278,8 @@ private slots:
     void scaledClicksHitSameControls_data();
     void scaledClicksHitSameControls();
     void defaultSizeIsOneToOne();
+    void blinkRepaintsOnlyTheMarker_data();
+    void blinkRepaintsOnlyTheMarker();
     void windowAndVolumeSurviveRestart();
     void windowSizeSurvivesRestartsAfterQuitting();
     void settingsFileText_data();
@@ -679,6 +681,64 @@ void TestComforts::defaultSizeIsOneToOne() {
     const QImage direct = h.f->scene->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage window = host(h)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(window == direct);
+}
+
+// Counts the paints of the scene's widgets that lie away from a rectangle.
+class PaintsAwayFrom : public QObject {
+public:
+    PaintsAwayFrom(QWidget* scene, QRect spot) : scene_(scene), spot_(spot) {
+        for (QWidget* w : scene->findChildren<QWidget*>()) w->installEventFilter(this);
+    }
+    int all = 0;
+    int away = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = static_cast<QWidget*>(o);
+        if (e->type() != QEvent::Paint) return false;
+        ++all;
+        if (!QRect(w->mapTo(scene_, QPoint()), w->size()).intersects(spot_)) ++away;
+        return false;
+    }
+
+private:
+    QWidget* scene_;
+    QRect spot_;
+};
+
+void TestComforts::blinkRepaintsOnlyTheMarker_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("800 x 600") << QSize(800, 600);
+    QTest::newRow("full HD") << QSize(1920, 1080);
+    QTest::newRow("4K") << QSize(3840, 2160);
+}
+
+void TestComforts::blinkRepaintsOnlyTheMarker() {
+    // At every window size, up to full screen on a large display, a blink of
+    // the marker draws its own corner of the scene again, not the pictures
+    // and portraits around it.
+    QFETCH(QSize, size);
+    Harness h(PictureFiles::Decoded);
+    h.start();
+    h.f->resize(size.width(), size.height() + h.f->menuBar()->sizeHint().height());
+    host(h)->resize(size);
+    QCOMPARE(host(h)->scaled(), size != QSize(800, 600));
+    h.click(TitleOf(*h.f).comSTART);
+    comforts(h).refreshMarker();
+    QVERIFY(comforts(h).markerVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(h.f.get()));
+    for (int i = 0; i < 4; ++i) {   // the opening's pictures come in
+        h.clock.advance(Comforts::kBlinkMs);
+        QCoreApplication::processEvents();
+    }
+    const QRect spot = QRectF(*comforts(h).waitPlace() - QPointF(16, 16), QSizeF(32, 32)).toRect();
+    PaintsAwayFrom paints(h.f->scene, spot);
+    for (int i = 0; i < 4; ++i) {
+        h.clock.advance(Comforts::kBlinkMs);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY2(paints.all > 0, "the blink was drawn");
+    QCOMPARE(paints.away, 0);
 }
 
 void TestComforts::windowAndVolumeSurviveRestart() {

@@ -2,7 +2,6 @@
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
-#include <QTimer>
 
 GameView::GameView(QWidget* parent) : QGraphicsView(parent) {
     graphics_ = new QGraphicsScene(0, 0, kWidth, kHeight, this);
@@ -11,6 +10,12 @@ GameView::GameView(QWidget* parent) : QGraphicsView(parent) {
     proxy_ = new QGraphicsProxyWidget;
     graphics_->addItem(proxy_);
     proxy_->setPos(0, 0);
+    // The scene is drawn straight through the view's scale, and only where it
+    // changed: the proxy paints just the exposed part of the widgets, so the
+    // blinking marker costs its own corner. (A cache of the whole scaled scene
+    // would not fit the pixmap cache at large sizes, and each change would then
+    // draw the whole scene again into a fresh buffer.)
+    proxy_->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
 
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -23,27 +28,12 @@ GameView::GameView(QWidget* parent) : QGraphicsView(parent) {
 
 void GameView::embed(QWidget* scene) {
     proxy_->setWidget(scene);
-    // The scene is drawn from a cache, so that a small change (the blinking
-    // marker) repaints only its corner at the scaled size. The cache is made
-    // after the first frame: filling it would only delay the first picture.
-    cacheDue_ = true;
 }
 
 QWidget* GameView::release() {
     QWidget* scene = proxy_->widget();
-    proxy_->setCacheMode(QGraphicsItem::NoCache);   // frees the scaled copy
     proxy_->setWidget(nullptr);
     return scene;
-}
-
-void GameView::paintEvent(QPaintEvent* e) {
-    QGraphicsView::paintEvent(e);
-    if (cacheDue_ && proxy_->widget()) {
-        cacheDue_ = false;
-        QTimer::singleShot(0, this, [this] {
-            if (proxy_->widget()) proxy_->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-        });
-    }
 }
 
 void GameView::resizeEvent(QResizeEvent* e) {

@@ -25,12 +25,10 @@ public:
     QSize sizeHint() const override { return {kWidth, kHeight}; }
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void fit();
     QGraphicsScene* graphics_;
     QGraphicsProxyWidget* proxy_;
-    bool cacheDue_ = true;
 };
