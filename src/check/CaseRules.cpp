@@ -32,7 +32,9 @@ void CheckCaseProofs(const CheckedContent& c, int index, ContentReport& report) 
             std::array<int, 7> upTo{};
             for (int n : hints) {
                 const HintRule r = lowestVisit(n);
-                if (r.hint) upTo[size_t(r.spot)] = std::max(upTo[size_t(r.spot)], r.visit);
+                // A row on a place the map lacks is reported where the case is read.
+                if (r.hint && r.spot >= 1 && r.spot < int(upTo.size()))
+                    upTo[size_t(r.spot)] = std::max(upTo[size_t(r.spot)], r.visit);
             }
             return std::accumulate(upTo.begin(), upTo.end(), 0);
         };
