@@ -266,6 +266,10 @@ bool Comforts::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     }
     if (modifiers & Qt::ControlModifier) return false;
 
+    if (commandKey && commandKey(key)) {
+        refreshMarker();
+        return true;
+    }
     Screen* screen = f_.router.current();
     if (screen && screen->key(key)) {
         refreshMarker();

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QSize>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -44,6 +45,10 @@ public:
     void keyReleased(int key);
     // angle in eighths of a degree as Qt reports it: positive is wheel up.
     bool wheelTurned(int angle);
+
+    // Keys of the window's own commands (quick save and load, resume,
+    // rollback), asked before the screen on top: true when one was used.
+    std::function<bool(int key)> commandKey;
 
     // What a left click on the current screen does, ending skip and auto.
     void advance();

@@ -1,6 +1,7 @@
 #include "GameWindow.h"
 
 #include "DevControls.h"
+#include "ProgressKeeper.h"
 #include "audio/Music.h"
 #include "comfort/Comforts.h"
 #include "deduction/Deduction.h"
@@ -23,20 +24,30 @@ GameWindow::GameWindow(Services& services, const Content& content) : FrmMain(ser
     ways.toMap = [this] { EnterInvestigationMap(*this); };
     ways.toTitleAfterEnding = [this] { ReturnToTitle(*this, TitleReturn::AfterEnding); };
     ways.openGallery = [this] { OpenGallery(*this); };
-    ways.storeSettings = [this] { comforts->storeSettings(); };
+    // The menu's quit keeps the game for the next start as a close does.
+    ways.storeSettings = [this] {
+        keeper_->keepForResume();
+        comforts->storeSettings();
+    };
     ways.showCard = [this](const QString& caption) { ShowCardCaption(*this, caption); };
     createScreens();
     bindEvents();
     // Puts the scene into its scaling view and sizes the window.
     comforts = new Comforts(*this);
+    keeper_ = new ProgressKeeper(*this);
+    ways.notify = [this](const QString& text) { keeper_->notify(text); };
 }
 
 // The comforts go first: they watch the application's events, which keep
 // coming while the widgets are taken down.
-GameWindow::~GameWindow() { delete comforts; }
+GameWindow::~GameWindow() {
+    delete keeper_;
+    delete comforts;
+}
 
 void GameWindow::closeEvent(QCloseEvent* e) {
     Form_Unload(*this);
+    keeper_->keepForResume();
     comforts->storeSettings();
     e->accept();
 }
