@@ -156,5 +156,5 @@ std::optional<SceneSnapshot> SceneSnapshot::parse(const QByteArray& text, QStrin
     return s;
 }
 
-QString QuickSaveFileIn(const QString& folder) { return QDir(folder).filePath(QStringLiteral("quick.scene")); }
-QString ResumeFileIn(const QString& folder) { return QDir(folder).filePath(QStringLiteral("resume.scene")); }
+QString QuickSaveFileIn(const QString& folder) { return QDir(folder).filePath(QStringLiteral("quicksave.scene")); }
+QString ResumeFileIn(const QString& folder) { return QDir(folder).filePath(QStringLiteral("resume-game.scene")); }
