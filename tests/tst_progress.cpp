@@ -62,6 +62,7 @@ class TestProgress : public QObject {
     Q_OBJECT
 private slots:
     void quickSaveAndQuitThenQuickLoadShowsTheSamePixels();
+    void everyStepOfTheOpeningComesBack();
     void everyCloseKeepsTheGameForTheNextStart_data();
     void everyCloseKeepsTheGameForTheNextStart();
     void noGameInProgressLeavesNoOffer();
@@ -107,6 +108,51 @@ void TestProgress::quickSaveAndQuitThenQuickLoadShowsTheSamePixels() {
     keeper(h).actionQuickLoad()->trigger();
     QCOMPARE(h.st().gSTEP, step);
     QVERIFY(story(h) == before);
+}
+
+// Every place of the opening where the game waits for a click, cards and
+// full-screen pictures among them: a quick load after the next click, and a
+// rollback of that click, put back the same pixels, and the story goes on.
+void TestProgress::everyStepOfTheOpeningComesBack() {
+    Harness h(PictureFiles::Decoded);
+    h.start();
+    h.click(TitleOf(*h.f).comSTART);
+    auto scene = [&h] {
+        QImage out = story(h);
+        if (shown(h.f->picTITLE)) out = h.f->picTITLE->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return out;
+    };
+    int places = 0;
+    int rolledBack = 0;
+    while (h.st().gMODE == Mode::Story && places < 1000) {
+        if (h.f->timWAIT->isEnabled()) {
+            h.clock.advance(1600);
+            continue;
+        }
+        const QImage before = scene();
+        const QString shownLine = line(h);
+        const bool card = shown(h.f->picTITLE);
+        key(h, Qt::Key_F5);
+        QCOMPARE(keeper(h).noticeText(), text("quick.saved"));
+        h.clickStory();
+        if (h.st().gMODE != Mode::Story) break;
+        if (!card && keeper(h).rollbackDepth() == 1) {
+            key(h, Qt::Key_Left);
+            QVERIFY2(scene() == before, qPrintable(QStringLiteral("rollback at step %1").arg(h.st().gSTEP)));
+            ++rolledBack;
+            h.clickStory();
+        }
+        h.clock.advance(1600);  // a card that came up has opened again
+        key(h, Qt::Key_F9);
+        QVERIFY2(scene() == before, qPrintable(QStringLiteral("quick load at step %1").arg(h.st().gSTEP)));
+        QCOMPARE(line(h), shownLine);
+        QCOMPARE(shown(h.f->picTITLE), card);
+        h.clickStory();
+        ++places;
+    }
+    QVERIFY(places > 20);
+    QVERIFY(rolledBack > 10);
+    QCOMPARE(int(h.st().gMODE), int(Mode::Map));
 }
 
 void TestProgress::everyCloseKeepsTheGameForTheNextStart_data() {
