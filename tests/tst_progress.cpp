@@ -196,6 +196,11 @@ void TestProgress::everyCloseKeepsTheGameForTheNextStart() {
     QCOMPARE(h.st().gSTEP, step);
     QCOMPARE(keeper(h).noticeText(), text("resume.resumed"));
     QVERIFY(!keeper(h).actionResume()->isEnabled());
+    // Lines read after it can be taken back to it.
+    h.clickStory();
+    QVERIFY(line(h) != shownLine);
+    key(h, Qt::Key_Left);
+    QCOMPARE(line(h), shownLine);
 }
 
 void TestProgress::noGameInProgressLeavesNoOffer() {

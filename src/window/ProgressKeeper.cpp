@@ -276,6 +276,7 @@ void ProgressKeeper::quickLoad() {
     if (!s) return;
     restore(*s);
     forget();
+    startingGame_ = false;  // the loaded scene is where taking back may start
     notify(f_.text("quick.loaded"));
 }
 
@@ -293,6 +294,7 @@ void ProgressKeeper::resume() {
     if (!s) return;
     restore(*s);
     forget();
+    startingGame_ = false;
     notify(f_.text("resume.resumed"));
 }
 
