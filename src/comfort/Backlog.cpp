@@ -160,7 +160,7 @@ void BacklogPanel::paintEvent(QPaintEvent*) {
         }
         if (pointed) {
             // The offer to put the scene back to this line.
-            const QRectF offer(632, y - 2, 136, 22);
+            const QRectF offer(624, y - 2, 136, 22);
             p->fillRect(offer, QColor(0x30, 0x3A, 0x58));
             p->setFont(hintFont_);
             p->setPen(QColor(0xF0, 0xC8, 0x78));
