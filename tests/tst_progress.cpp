@@ -275,6 +275,8 @@ void TestProgress::brokenSnapshotsAreRefused_data() {
     QTest::newRow("line missing") << QByteArray("endstep 0\r\n") << QByteArray();
     QTest::newRow("no CR LF") << QByteArray("\r\n") << QByteArray("\n");
     QTest::newRow("other story") << QByteArray("script ") << QByteArray("script x");
+    QTest::newRow("story on the map") << QByteArray(",0,1,0\r\nscreen") << QByteArray(",0,2,0\r\nscreen");
+    QTest::newRow("map in a story") << QByteArray("screen story") << QByteArray("screen record");
 }
 
 // A quick save that is broken, or kept for another story, is refused with a

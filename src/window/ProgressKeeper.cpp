@@ -31,9 +31,18 @@ namespace {
 
 bool storyMode(int mode) { return mode == Mode::Story || mode == Mode::EpilogueRight || mode == Mode::EpilogueWrong; }
 
-QString scriptName(const Content& ct, const SlotRecord& r) {
-    return ct.episodes.scriptFor(int(r.field[25]), qint16(r.field[27]), int(r.field[28]));
+// A story snapshot belongs to the script that its case, mode and route
+// choose now, or waits for the ending slides.
+bool storyCanGoOn(const Content& ct, const SceneSnapshot& s) {
+    const int caseIndex = int(s.record.field[25]);
+    const int mode = int(s.record.field[27]);
+    const bool slidesNext = caseIndex >= CaseIndex::FirstEnding && caseIndex <= CaseIndex::LastEnding && mode == Mode::Map;
+    if (!storyMode(mode) && !slidesNext) return false;
+    return ct.episodes.scriptFor(caseIndex, mode, int(s.record.field[28])) == s.script;
 }
+
+// The map and the deduction screen are entered again as a slot load enters them.
+bool enteredFromMode(const SlotRecord& r) { return r.field[27] == Mode::Map || r.field[27] == Mode::Deduction; }
 
 } // namespace
 
@@ -195,9 +204,7 @@ std::optional<SceneSnapshot> ProgressKeeper::readScene(const QString& path, cons
     if (file.status == FileBytes::Status::Ok) s = SceneSnapshot::parse(file.bytes);
     // A story goes on only in the script it was kept in; any other screen is
     // entered again from its mode, as a slot load enters the map or the deduction.
-    const qint64 mode = s ? s->record.field[27] : 0;
-    if (s && (s->story ? scriptName(f_.ct, s->record) != s->script : (mode != Mode::Map && mode != Mode::Deduction)))
-        s.reset();
+    if (s && !(s->story ? storyCanGoOn(f_.ct, *s) : enteredFromMode(s->record))) s.reset();
     if (!s) f_.sv.dialogs.inform(f_.text("save.noticeTitle"), f_.text(refusedKey));
     return s;
 }
