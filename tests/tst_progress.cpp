@@ -63,6 +63,7 @@ class TestProgress : public QObject {
 private slots:
     void quickSaveAndQuitThenQuickLoadShowsTheSamePixels();
     void everyStepOfTheOpeningComesBack();
+    void theMapComesBackWithItsPlan();
     void everyCloseKeepsTheGameForTheNextStart_data();
     void everyCloseKeepsTheGameForTheNextStart();
     void noGameInProgressLeavesNoOffer();
@@ -153,6 +154,28 @@ void TestProgress::everyStepOfTheOpeningComesBack() {
     QVERIFY(places > 20);
     QVERIFY(rolledBack > 10);
     QCOMPARE(int(h.st().gMODE), int(Mode::Map));
+}
+
+void TestProgress::theMapComesBackWithItsPlan() {
+    Harness h(PictureFiles::Decoded);
+    h.start();
+    h.click(TitleOf(*h.f).comSTART);
+    QVERIFY(h.storyUntil([&] { return h.st().gMODE == Mode::Map; }));
+    auto map = [&h] { return h.f->picTYOUSA->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    for (int k : {Qt::Key_1, Qt::Key_3, Qt::Key_2}) key(h, k);
+    const QImage before = map();
+    key(h, Qt::Key_F5);
+    for (int k : {Qt::Key_4, Qt::Key_5}) key(h, k);
+    QVERIFY(map() != before);
+    key(h, Qt::Key_F9);
+    QVERIFY(map() == before);
+    QCOMPARE(int(h.st().gDAYNO), 4);
+    // The week goes on from there with the places chosen before the save.
+    for (int k : {Qt::Key_6, Qt::Key_6, Qt::Key_Y}) key(h, k);
+    QCOMPARE(int(h.st().gMODE), int(Mode::Deduction));
+    QCOMPARE((std::array<int, 5>{h.st().gDAYSPOT[1], h.st().gDAYSPOT[2], h.st().gDAYSPOT[3], h.st().gDAYSPOT[4],
+                                 h.st().gDAYSPOT[5]}),
+             (std::array<int, 5>{1, 3, 2, 6, 6}));
 }
 
 void TestProgress::everyCloseKeepsTheGameForTheNextStart_data() {
@@ -273,6 +296,7 @@ void TestProgress::brokenSnapshotsAreRefused_data() {
     QTest::newRow("picture outside") << QByteArray("parts/window.asf") << QByteArray("../../etc/passwd");
     QTest::newRow("caption not encoded") << QByteArray("\r\ncard 0 ") << QByteArray("\r\ncard 0 a b");
     QTest::newRow("line missing") << QByteArray("endstep 0\r\n") << QByteArray();
+    QTest::newRow("plan with a gap") << QByteArray("plan 0 0") << QByteArray("plan 0 2");
     QTest::newRow("no CR LF") << QByteArray("\r\n") << QByteArray("\n");
     QTest::newRow("other story") << QByteArray("script ") << QByteArray("script x");
     QTest::newRow("story on the map") << QByteArray(",0,1,0\r\nscreen") << QByteArray(",0,2,0\r\nscreen");

@@ -84,6 +84,9 @@ QByteArray SceneSnapshot::toText() const {
     add("step " + QByteArray::number(step));
     add("endstep " + QByteArray::number(endStep));
     add("music " + QByteArray::number(track) + (musicOn ? " on" : " off"));
+    QByteArray days = "plan";
+    for (int spot : plan) days += ' ' + QByteArray::number(spot);
+    add(days);
     for (int i = 0; i < Controls; ++i) {
         const Control& c = controls[size_t(i)];
         add(QByteArray(kControlKeys[i]) + ' ' + placeText(c) + ' ' + (c.picture.isEmpty() ? QByteArray("-") : c.picture.toLatin1()));
@@ -108,7 +111,7 @@ std::optional<SceneSnapshot> SceneSnapshot::parse(const QByteArray& text, QStrin
         if (l.endsWith('\r')) l.chop(1);
         if (l.contains('\r')) return refuse(QStringLiteral("a stray CR"));
     }
-    const int expected = 9 + Controls;
+    const int expected = 10 + Controls;
     if (lines.size() != expected) return refuse(QStringLiteral("%1 lines instead of %2").arg(lines.size()).arg(expected));
 
     // Each line: its key, then its fields, exactly as many as the key takes.
@@ -146,6 +149,13 @@ std::optional<SceneSnapshot> SceneSnapshot::parse(const QByteArray& text, QStrin
     s.track = int(v);
     if (f[2] != "on" && f[2] != "off") return refuse(QStringLiteral("music is neither on nor off"));
     s.musicOn = f[2] == "on";
+    if (!next("plan", 5)) return std::nullopt;
+    for (int day = 0; day < 5; ++day) {
+        if (!r.number(f[day + 1], 0, 6, v, "plan")) return std::nullopt;
+        // Days are chosen in order: an open day is followed by open days only.
+        if (v != 0 && day > 0 && s.plan[size_t(day - 1)] == 0) return refuse(QStringLiteral("plan has a gap"));
+        s.plan[size_t(day)] = int(v);
+    }
     for (int i = 0; i < Controls; ++i) {
         Control& c = s.controls[size_t(i)];
         if (!next(kControlKeys[i], 6) || !r.place(f, 1, c, kControlKeys[i]) || !r.picture(f[6], c.picture, kControlKeys[i]))

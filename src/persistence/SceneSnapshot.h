@@ -13,6 +13,9 @@
 //   step <n>                             gSTEP, -32768..32767
 //   endstep <n>                          gENDSTEP, 0..99
 //   music <track> on|off                 gBGMNO 0..255, and whether it was playing
+//   plan <5 spots>                       the places chosen on the map for Monday
+//                                        to Friday so far, 1..6, then 0 for the
+//                                        days still open
 //   window|main|right|left|frame <shown 0|1> <x> <y> <w> <h> <picture>|-
 //                                        the story panel and its four pictures:
 //                                        shown, place, and the picture's file
@@ -50,6 +53,7 @@ struct SceneSnapshot {
     int endStep = 0;
     int track = 0;
     bool musicOn = false;
+    std::array<int, 5> plan{};  // spots of Monday..Friday, 0 while open
     std::array<Control, Controls> controls{};
     Control line;  // its picture is unused
     QString caption;

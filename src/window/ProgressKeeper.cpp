@@ -4,6 +4,7 @@
 #include "comfort/Backlog.h"
 #include "comfort/Comforts.h"
 #include "content/Content.h"
+#include "investigation/Map.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -181,6 +182,8 @@ SceneSnapshot ProgressKeeper::capture() const {
     s.endStep = qBound(0, st.gENDSTEP, 99);
     s.track = st.gBGMNO;
     s.musicOn = f_.sv.sound.mode() == SoundDevice::Mode::Playing;
+    if (st.gMODE == Mode::Map && shown(f_.picTYOUSA))
+        for (int day = 1; day < st.gDAYNO && day <= 5; ++day) s.plan[size_t(day - 1)] = st.gDAYSPOT[size_t(day)];
     const QDir app(st.gAPPPATH);
     const GameImage* controls[SceneSnapshot::Controls] = {f_.winOPEN, f_.imgMAIN[0], f_.imgRIGHT[0], f_.imgLEFT[0],
                                                           f_.imgMSSG[0]};
@@ -229,6 +232,10 @@ void ProgressKeeper::restore(const SceneSnapshot& s) {
     f.setMenuEnabled(f.menuTITLE, true);
     if (!s.story) {
         EnterSavedScreen(f);
+        // The week's plan is chosen again, day by day, as the player chose it.
+        if (st.gMODE == Mode::Map)
+            for (int spot : s.plan)
+                if (spot > 0) imgSPOT_Click(f, spot - 1);
         f.comforts->refreshMarker();
         return;
     }
