@@ -126,7 +126,13 @@ ProgressKeeper::ProgressKeeper(FrmMain& f) : QObject(&f), f_(f) {
     connect(qApp, &QCoreApplication::aboutToQuit, this, &ProgressKeeper::keepForResume);
 }
 
-ProgressKeeper::~ProgressKeeper() = default;
+ProgressKeeper::~ProgressKeeper() {
+    // The comforts may outlive the keeper for a moment while the window goes.
+    if (f_.comforts) {
+        f_.comforts->commandKey = nullptr;
+        f_.comforts->backlog()->returnable = nullptr;
+    }
+}
 
 bool ProgressKeeper::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::ShowToParent) forget();
