@@ -9,6 +9,8 @@
 #include "comfort/ReadSteps.h"
 #include "comfort/SceneHost.h"
 #include "content/CaseBook.h"
+#include "deduction/Deduction.h"
+#include "deduction/Riddle.h"
 #include "investigation/Map.h"
 #include "platform/Widgets.h"
 #include "scenario/TitleCard.h"
@@ -102,7 +104,8 @@ QString snapshot(Harness& h) {
                .arg(topPanel(h)).arg(s.gCASE).arg(s.gMODE).arg(s.gSTEP).arg(s.gCLICKLOCK).arg(s.gWEEKNO)
                .arg(s.gDAYNO).arg(s.gRESULTSHOWN).arg(s.gQUESTION) +
            h.f->lblMAIN[0]->caption() + QStringLiteral(" | ") + h.f->lblMAIN[1]->caption() +
-           QStringLiteral(" | ") + CardOf(*h.f).lblTITLE->caption() + QStringLiteral(" | ") + h.f->lblSITUMON->caption() +
+           QStringLiteral(" | ") + CardOf(*h.f).lblTITLE->caption() + QStringLiteral(" | ") +
+           RiddleOf(*h.f).lblSITUMON->caption() +
            QStringLiteral(" | frame %1").arg(shown(h.f->imgMSSG[0]));
 }
 
@@ -137,9 +140,10 @@ const Inputs kClicks{
     },
     [](Harness& h, int i) { clickOn(h, MapOf(*h.f).imgSPOT[static_cast<size_t>(i)]); },
     [](Harness& h) { clickOn(h, MapOf(*h.f).comKAKUNINYES); },
-    [](Harness& h, int i) { clickOn(h, h.f->lblANS[static_cast<size_t>(i)]); },
+    [](Harness& h, int i) { clickOn(h, RiddleOf(*h.f).lblANS[static_cast<size_t>(i)]); },
     [](Harness& h, int i) {
-        GameImage* const bar[] = {h.f->comABOUT, h.f->comHINT, h.f->comNEXT, h.f->comSUIRI, h.f->comTALK};
+        const DeductionScreen& d = DeductionOf(*h.f);
+        GameImage* const bar[] = {d.comABOUT, d.comHINT, d.comNEXT, d.comSUIRI, d.comTALK};
         clickOn(h, bar[i]);
     },
 };
@@ -193,7 +197,7 @@ QStringList play(Harness& h, const Inputs& in) {
         in.advance(h, n++);
         states << snapshot(h);
     }
-    clickOn(h, h.f->comSUIRI);
+    clickOn(h, DeductionOf(*h.f).comSUIRI);
     states << snapshot(h);
     for (int q = 0; q < 5 && shown(h.f->picRIDDLE); ++q) {
         in.answer(h, q % 4);
@@ -206,7 +210,7 @@ QStringList play(Harness& h, const Inputs& in) {
 // opened and closed, the whole talk, another week by NEXT, and the riddle by
 // SUIRI, solved and confirmed; the state after every input.
 QStringList deduce(Harness& h, const Inputs& in) {
-    auto state = [&h] { return snapshot(h) + QStringLiteral(" | notebook %1").arg(shown(h.f->lblHINT)); };
+    auto state = [&h] { return snapshot(h) + QStringLiteral(" | notebook %1").arg(shown(DeductionOf(*h.f).lblHINT)); };
     QStringList states;
     auto week = [&] {
         for (int day = 0; day < 5; ++day) in.spot(h, day);
