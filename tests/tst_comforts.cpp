@@ -771,6 +771,12 @@ void TestComforts::windowAndVolumeSurviveRestart() {
     key(again, Qt::Key_Return, Qt::AltModifier);
     QVERIFY(!(again.f->windowState() & Qt::WindowFullScreen));
     QCOMPARE(again.f->size(), QSize(1000, 780));
+    // Every press turns it over exactly once, the keypad's Enter too.
+    key(again, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
+    QVERIFY(again.f->windowState() & Qt::WindowFullScreen);
+    key(again, Qt::Key_F11);
+    QVERIFY(!(again.f->windowState() & Qt::WindowFullScreen));
+    QVERIFY(!comforts(again).actionFullScreen()->isChecked());
     QVERIFY2(!QFile::exists(QDir(again.appDir.path()).filePath(QStringLiteral("settings.ini"))),
              "nothing new in the program folder");
 }

@@ -121,9 +121,10 @@ void Comforts::createMenuItems() {
     f_.menuCOFIG->addMenu(volume);
     f_.menuCOFIG->addSeparator();
 
+    // Keys shown after a tab are only a hint: the keys themselves are read
+    // from the scene (F11 and Alt+Return in keyPressed), so each press acts once.
     fullScreenItem_ = f_.menuCOFIG->addAction(f_.text("menu.fullScreen"));
     fullScreenItem_->setCheckable(true);
-    fullScreenItem_->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(QStringLiteral("Alt+Return"))});
     connect(fullScreenItem_, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
     QAction* normal = f_.menuCOFIG->addAction(f_.text("menu.normalSize"));
     connect(normal, &QAction::triggered, this, [this] {
@@ -133,8 +134,6 @@ void Comforts::createMenuItems() {
     });
     f_.menuCOFIG->addSeparator();
 
-    // Keys shown after a tab are only a hint: the keys themselves are read
-    // from the scene, so they do not reach the game twice.
     backlogItem_ = f_.menuCOFIG->addAction(f_.text("menu.backlog"));
     connect(backlogItem_, &QAction::triggered, this, &Comforts::openBacklog);
     skipItem_ = f_.menuCOFIG->addAction(f_.text("menu.skip"));
