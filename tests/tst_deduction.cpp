@@ -61,6 +61,8 @@ private slots:
     void hintListOrder();
     void talkRunsTopicByTopic();
     void talkWithThePanelOpen();
+    void escapeClosesThePageFirst_data();
+    void escapeClosesThePageFirst();
     void nextStartsTheDialogueAgain();
     void backgroundClicksAfterAcknowledgement();
     void riddleEntryAndHover();
@@ -183,6 +185,50 @@ void TestDeduction::talkWithThePanelOpen() {
     h.click(DeductionOf(*h.f).lblHINTA);
     QVERIFY(barShown(h));
     QVERIFY(shown(DeductionOf(*h.f).lblHINT));
+}
+
+void TestDeduction::escapeClosesThePageFirst_data() {
+    QTest::addColumn<bool>("hints");
+    QTest::addColumn<bool>("talking");
+    QTest::newRow("briefing") << false << false;
+    QTest::newRow("hints") << true << false;
+    QTest::newRow("briefing left open in the talk") << false << true;
+}
+
+// Esc on an open notebook page does what the page's command does when clicked
+// again; in the talk, which hides the commands, the line being read stays.
+// With the page closed, Esc means what it means on every screen.
+void TestDeduction::escapeClosesThePageFirst() {
+    QFETCH(bool, hints);
+    QFETCH(bool, talking);
+    Harness byClick;
+    Harness byKey;
+    for (Harness* h : {&byClick, &byKey}) {
+        startCase(*h, 0);
+        playWeek(*h, {2, 2, 5, 5, 5});
+        h->click(hints ? DeductionOf(*h->f).comHINT : DeductionOf(*h->f).comABOUT);
+        if (talking) h->click(DeductionOf(*h->f).comTALK);
+    }
+    const auto state = [](Harness& h) {
+        return QStringList{h.f->lblMAIN[1]->caption(), fileName(h.f->imgMAIN[1]->pictureSource()),
+                           QString::number(shown(DeductionOf(*h.f).lblHINT)),
+                           QString::number(shown(DeductionOf(*h.f).lblHINTA)),
+                           QString::number(shown(h.f->imgMSSG[1])), QString::number(h.st().gTALKING)};
+    };
+    const QStringList talkLine = state(byKey);
+    QTest::keyClick(byKey.f->scene, Qt::Key_Escape);
+    QVERIFY(!shown(DeductionOf(*byKey.f).lblHINT));
+    QCOMPARE(fileName(byKey.f->imgMAIN[1]->pictureSource()), QStringLiteral("0006.asf"));
+    if (talking) {
+        QCOMPARE(byKey.f->lblMAIN[1]->caption(), talkLine[0]);
+        QCOMPARE(byKey.st().gTALKING, 1);
+    } else {
+        byClick.click(hints ? DeductionOf(*byClick.f).comHINT : DeductionOf(*byClick.f).comABOUT);
+        QCOMPARE(state(byKey), state(byClick));
+    }
+    const QStringList closed = state(byKey);
+    QTest::keyClick(byKey.f->scene, Qt::Key_Escape);
+    QCOMPARE(state(byKey), closed);
 }
 
 void TestDeduction::nextStartsTheDialogueAgain() {

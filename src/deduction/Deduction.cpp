@@ -33,6 +33,16 @@ void setMainPicture(FrmMain& f, const char* id) {
     LoadDeductionMainPicture(f);
 }
 
+// Back to the desk: the page goes, and with it the line that introduced it
+// unless the talk's line stands there now.
+void closePanel(FrmMain& f, bool talking = false) {
+    const DeductionScreen& d = DeductionOf(f);
+    setMainPicture(f, "0006");
+    d.lblHINT->hide();
+    d.lblHINTA->hide();
+    if (!talking) f.lblMAIN[1]->setCaption(QString());
+}
+
 } // namespace
 
 void PrefetchDeductionPictures(FrmMain& f) {
@@ -108,12 +118,8 @@ void comTALK_Click(FrmMain& f) {
 void comSUIRI_Click(FrmMain& f) { EnterRiddle(f); }
 
 void comABOUT_Click(FrmMain& f) {
-    const DeductionScreen& d = DeductionOf(f);
-    if (shown(d.lblHINT)) {
-        f.lblMAIN[1]->setCaption(QString());
-        setMainPicture(f, "0006");
-        d.lblHINT->hide();
-        d.lblHINTA->hide();
+    if (shown(DeductionOf(f).lblHINT)) {
+        closePanel(f);
         return;
     }
     setMainPicture(f, "8002");
@@ -123,12 +129,8 @@ void comABOUT_Click(FrmMain& f) {
 }
 
 void comHINT_Click(FrmMain& f) {
-    const DeductionScreen& d = DeductionOf(f);
-    if (shown(d.lblHINT)) {
-        setMainPicture(f, "0006");
-        d.lblHINT->hide();
-        d.lblHINTA->hide();
-        f.lblMAIN[1]->setCaption(QString());
+    if (shown(DeductionOf(f).lblHINT)) {
+        closePanel(f);
         return;
     }
     setMainPicture(f, "8002");
@@ -284,7 +286,11 @@ DeductionScreen::DeductionScreen(FrmMain& f) : f_(f) {
 
 QWidget* DeductionScreen::panel() const { return f_.picSUIRI; }
 void DeductionScreen::advance() { DeductionClick(f_); }
-void DeductionScreen::escape() { HideMessageWindow(f_); }
+// Esc first closes an open notebook page as its command would.
+void DeductionScreen::escape() {
+    if (shown(lblHINT)) closePanel(f_, f_.st.gTALKING == 1);
+    else HideMessageWindow(f_);
+}
 
 bool DeductionScreen::choose(int n) {
     if (n < 1 || n > int(std::size(kCommandBar))) return false;
