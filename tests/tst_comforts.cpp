@@ -279,6 +279,8 @@ private slots:
     void skipStopsAtCardsAndMap();
     void autoWaitsWithTheLine();
     void clicksStopSkipAndAuto();
+    void clickHandlersSeeEachClickOnce_data();
+    void clickHandlersSeeEachClickOnce();
     void scaledClicksHitSameControls_data();
     void scaledClicksHitSameControls();
     void defaultSizeIsOneToOne();
@@ -603,6 +605,43 @@ void TestComforts::clicksStopSkipAndAuto() {
     h.clickStory();
     QVERIFY(!c.skipping());
     QVERIFY(!c.actionSkip()->isChecked());
+}
+
+void TestComforts::clickHandlersSeeEachClickOnce_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("800 x 600") << QSize(800, 600);
+    QTest::newRow("doubled") << QSize(1600, 1200);
+}
+
+// A click handler of the router sees every press and release once, wherever
+// it lands (a control, a control that passes it on to its panel, the bars
+// beside a scaled scene), before the control; what it swallows never reaches
+// the game.
+void TestComforts::clickHandlersSeeEachClickOnce() {
+    QFETCH(QSize, size);
+    Harness h;
+    h.start();
+    h.f->resize(size.width(), size.height() + h.f->menuBar()->sizeHint().height());
+    host(h)->resize(size);
+    QObject owner;
+    QMap<QEvent::Type, int> seen;
+    h.f->router.addClickHandler(&owner, [&](const QMouseEvent& e) {
+        seen[e.type()] += 1;
+        return e.button() == Qt::RightButton;
+    });
+    GameLabel* entry = TitleOf(*h.f).comSTART;
+    entry->setEnabled(false);   // takes no click: the panel under it is offered the press
+    click(h, Qt::LeftButton, viewPoint(h, entry->geometry().center()));
+    entry->setEnabled(true);
+    QVERIFY(shown(h.f->picOP));
+    click(h, Qt::LeftButton, viewPoint(h, TitleOf(*h.f).comOMAKE->geometry().center()));
+    QVERIFY(shown(h.f->picOMAKE));
+    click(h, Qt::RightButton, viewPoint(h, {700, 80}));
+    QVERIFY2(shown(h.f->picOMAKE), "the right click was swallowed");
+    click(h, Qt::LeftButton, viewPoint(h, {700, 80}));
+    click(h, Qt::LeftButton, QPoint(1, 1));
+    QCOMPARE(seen.value(QEvent::MouseButtonPress), 5);
+    QCOMPARE(seen.value(QEvent::MouseButtonRelease), 5);
 }
 
 void TestComforts::scaledClicksHitSameControls_data() {

@@ -92,6 +92,10 @@ Comforts::Comforts(FrmMain& f)
     // The window's natural size is its menu bar's height over the scene.
     restoreWindow();
     qApp->installEventFilter(this);
+    f.router.addClickHandler(this, [this](const QMouseEvent& e) {
+        clicked(e);
+        return false;
+    });
     if (settings_.unreadable()) {
         // Told once the window is up; nothing is written over the file.
         QTimer::singleShot(0, this, [this] {
@@ -201,24 +205,6 @@ bool Comforts::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
         break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        // Any click on the game ends skip and auto; the click itself goes on as usual.
-        if (ours(watched)) {
-            setSkip(false);
-            setAuto(false);
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        // A release not taken by a widget goes on to its parents; one refresh is enough.
-        if (ours(watched) && !refreshDue_) {
-            refreshDue_ = true;
-            QTimer::singleShot(0, this, [this] {
-                refreshDue_ = false;
-                refreshMarker();
-            });
-        }
-        break;
     case QEvent::WindowDeactivate:
         // A key released in another window never reaches us.
         if (watched == &f_ && heldSkip_) setSkip(false);
@@ -234,6 +220,21 @@ bool Comforts::eventFilter(QObject* watched, QEvent* e) {
         break;
     }
     return false;
+}
+
+void Comforts::clicked(const QMouseEvent& e) {
+    if (e.type() != QEvent::MouseButtonRelease) {
+        // Any click on the game ends skip and auto; the click itself goes on as usual.
+        setSkip(false);
+        setAuto(false);
+    } else if (!refreshDue_) {
+        // Once the control has taken the click.
+        refreshDue_ = true;
+        QTimer::singleShot(0, this, [this] {
+            refreshDue_ = false;
+            refreshMarker();
+        });
+    }
 }
 
 bool Comforts::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
