@@ -190,21 +190,19 @@ void Click_Suiri_Click(FrmMain& f) {
     else AcknowledgeWeek(f);
 }
 
-void ShowBriefing(FrmMain& f) {
-    const std::optional<NotebookText> page = BriefingText(f);
+namespace {
+
+void writePage(FrmMain& f, const std::optional<NotebookText>& page) {
     if (!page) return;
     const DeductionScreen& d = DeductionOf(f);
     d.lblHINTA->setCaption(page->header);
     d.lblHINT->setCaption(page->text);
 }
 
-void ShowHints(FrmMain& f) {
-    const std::optional<NotebookText> page = HintsText(f);
-    if (!page) return;
-    const DeductionScreen& d = DeductionOf(f);
-    d.lblHINT->setCaption(page->text);
-    d.lblHINTA->setCaption(page->header);
-}
+} // namespace
+
+void ShowBriefing(FrmMain& f) { writePage(f, BriefingText(f)); }
+void ShowHints(FrmMain& f) { writePage(f, HintsText(f)); }
 
 void TalkStep(FrmMain& f) {
     const std::optional<TalkLine> talk = NextTalkLine(f);
