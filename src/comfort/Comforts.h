@@ -22,6 +22,7 @@ class GameView;
 class Marker;
 class SceneHost;
 class QAction;
+class QMouseEvent;
 class QMenu;
 class QWidget;
 class Timer;
@@ -45,6 +46,9 @@ public:
     void keyReleased(int key);
     // angle in eighths of a degree as Qt reports it: positive is wheel up.
     bool wheelTurned(int angle);
+    // A mouse button pressed or released on the game, before the control
+    // under the pointer has it (through the input router).
+    void clicked(const QMouseEvent& e);
 
     // Keys of the window's own commands (quick save and load, resume,
     // rollback), asked before the screen on top: true when one was used.
