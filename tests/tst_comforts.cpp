@@ -259,6 +259,55 @@ QStringList readLines(Harness& h, int n) {
     return lines;
 }
 
+// The screens the key guide is checked on, reached from a new game.
+void reach(Harness& h, const QString& where) {
+    h.start();
+    if (where == QLatin1String("title")) {
+        key(h, Qt::Key_Down);   // an entry chosen, so Return has one to take
+        return;
+    }
+    h.click(TitleOf(*h.f).comSTART);
+    h.clickStory();
+    if (where == QLatin1String("story")) return;
+    if (where == QLatin1String("card")) {
+        QVERIFY(h.storyUntil([&] { return shown(h.f->picTITLE); }));
+        h.clock.advance(1600);   // the card's lock open
+        return;
+    }
+    QVERIFY(h.storyUntil([&] { return h.st().gMODE == Mode::Map; }));
+    if (where == QLatin1String("map")) return;
+    for (int day = 0; day < 5; ++day) key(h, Qt::Key_1);
+    if (where == QLatin1String("plan")) return;
+    key(h, Qt::Key_Y);
+    h.clock.advance(17000);
+    key(h, Qt::Key_Return);   // the week acknowledged
+    if (where == QLatin1String("deduction")) return;
+    h.click(h.f->comSUIRI);
+}
+
+// Everything a key may change: the scene's pixels, the window's state.
+QByteArray look(Harness& h) {
+    const QImage image = h.f->scene->grab().toImage();
+    return QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) +
+           QByteArray::number(int(h.f->windowState()));
+}
+
+// Whether key k, given on screen `where` of a new game, changes anything.
+bool keyActs(const QString& where, int k) {
+    Harness h;
+    reach(h, where);
+    const QByteArray before = look(h);
+    if (k == Qt::Key_Control) {
+        // Held, as it is used; the release ends it.
+        QTest::keyPress(keyTarget(h), Qt::Key_Control);
+        const bool acted = look(h) != before;
+        QTest::keyRelease(keyTarget(h), Qt::Key_Control);
+        return acted;
+    }
+    key(h, k);
+    return look(h) != before;
+}
+
 } // namespace
 
 class TestComforts : public QObject {
@@ -272,7 +321,6 @@ private slots:
     void backlogLeavesTheGameAlone();
     void backlogKeepsTheNewestLines();
     void skipStopsAtFirstUnreadLine();
-    void skipStopsAtCardsAndMap();
     void autoWaitsWithTheLine();
     void clicksStopSkipAndAuto();
     void scaledClicksHitSameControls_data();
@@ -294,6 +342,13 @@ private slots:
     void largeReadRecord();
     void confirmationBoxKeys_data();
     void confirmationBoxKeys();
+    void keyGuideListsWhatKeysDo_data();
+    void keyGuideListsWhatKeysDo();
+    void keyGuideOpensAndCloses();
+    void autoKeyAndSign();
+    void skipPassesSeenCardsOnly();
+    void hiddenMessageComesBackWithoutGoingOn_data();
+    void hiddenMessageComesBackWithoutGoingOn();
 };
 
 void TestComforts::keysPlayLikeClicks() {
@@ -525,41 +580,6 @@ void TestComforts::skipStopsAtFirstUnreadLine() {
     again.clock.advance(5000);
     QVERIFY(!c.skipping());
     QCOMPARE(snapshot(again), firstUnread);
-}
-
-void TestComforts::skipStopsAtCardsAndMap() {
-    Harness first;
-    first.start();
-    first.click(TitleOf(*first.f).comSTART);
-    QVERIFY(first.storyUntil([&] { return first.st().gMODE == 2; }));
-    first.f.reset();
-
-    Harness h;
-    h.services->userSettings = first.services->userSettings;
-    h.start();
-    Comforts& c = comforts(h);
-    h.click(TitleOf(*h.f).comSTART);
-    int stops = 0;
-    while (h.st().gMODE == 1 && stops < 50) {
-        // Held Ctrl skips; it stops at a card, which takes a click as always.
-        QTest::keyPress(keyTarget(h), Qt::Key_Control);
-        QVERIFY(c.skipping());
-        h.clock.advance(20000);
-        QVERIFY(!c.skipping());
-        QTest::keyRelease(keyTarget(h), Qt::Key_Control);
-        ++stops;
-        if (h.st().gMODE == 1) {
-            QCOMPARE(topPanel(h), QStringLiteral("card"));
-            h.clock.advance(1500);
-            h.clickStory();
-        }
-    }
-    QVERIFY2(stops > 1, "the opening has cards");
-    QCOMPARE(snapshot(h).section(QLatin1Char(' '), 0, 0), QStringLiteral("map"));
-    QCOMPARE(h.st().gDAYNO, quint8(1));
-    c.setSkip(true);
-    h.clock.advance(1000);
-    QVERIFY2(!c.skipping() && h.st().gDAYNO == 1, "skip does nothing on the map");
 }
 
 void TestComforts::autoWaitsWithTheLine() {
@@ -1003,6 +1023,166 @@ void TestComforts::confirmationBoxKeys() {
     const bool planYes = pressed == Qt::Key_Y || pressed == Qt::Key_Return;
     QCOMPARE(h.st().gMODE, qint16(planYes ? 3 : 2));
     QCOMPARE(shown(MapOf(*h.f).picKAKUNIN), false);
+}
+
+void TestComforts::keyGuideListsWhatKeysDo_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("panel");
+    for (const char* where : {"title", "story", "card", "map", "plan", "deduction", "riddle"})
+        QTest::newRow(where) << QString::fromLatin1(where)
+                             << QString::fromLatin1(QByteArray(where) == "plan" ? "map" : where);
+}
+
+// Every key the guide lists for a screen does something there, and the
+// number keys it lists are exactly those the screen answers.
+void TestComforts::keyGuideListsWhatKeysDo() {
+    QFETCH(QString, where);
+    QFETCH(QString, panel);
+    Harness h;
+    reach(h, where);
+    QCOMPARE(topPanel(h), panel);
+    QList<int> listed;
+    for (const Comforts::KeyRow& row : comforts(h).keyGuide()) {
+        QVERIFY(!row.what.isEmpty());
+        for (int k : row.keys) listed << k;
+    }
+    QVERIFY(listed.contains(Qt::Key_F1));
+    for (int k : listed) QVERIFY2(keyActs(where, k), qPrintable(comforts(h).keyName(k)));
+    const QByteArray before = look(h);
+    for (int n = 1; n <= 9; ++n) {
+        if (listed.contains(Qt::Key_0 + n)) continue;
+        key(h, Qt::Key_0 + n);
+        QVERIFY2(look(h) == before, qPrintable(QStringLiteral("%1 is not listed but acts").arg(n)));
+    }
+}
+
+// F1 and the menu item show the guide over the scene; any key or click closes
+// it and does nothing else.
+void TestComforts::keyGuideOpensAndCloses() {
+    Harness h;
+    h.start();
+    h.click(TitleOf(*h.f).comSTART);
+    Comforts& c = comforts(h);
+    const QString before = snapshot(h);
+    key(h, Qt::Key_F1);
+    QVERIFY(c.guideOpen());
+    QVERIFY(c.guideText().contains(QStringLiteral("Enter / Space / → / PageDown")));
+    key(h, Qt::Key_Return);
+    QVERIFY(!c.guideOpen());
+    c.actionKeyGuide()->trigger();
+    QVERIFY(c.guideOpen());
+    h.clickStory();
+    QVERIFY(!c.guideOpen());
+    QCOMPARE(snapshot(h), before);
+    // On the map the places are named with their numbers.
+    QVERIFY(h.storyUntil([&] { return h.st().gMODE == Mode::Map; }));
+    key(h, Qt::Key_F1);
+    QVERIFY(c.guideText().contains(QStringLiteral("<b>6</b>")));
+    QVERIFY(c.guideText().contains(h.f->text("map.spot6").trimmed()));
+}
+
+// A switches auto on and off; AUTO or SKIP shows in the corner while either
+// runs and the scene is as before once both stop.
+void TestComforts::autoKeyAndSign() {
+    Harness h;
+    h.start();
+    h.click(TitleOf(*h.f).comSTART);
+    Comforts& c = comforts(h);
+    const QByteArray plain = look(h);
+    QVERIFY(!c.signShown());
+    key(h, Qt::Key_A);
+    QVERIFY(c.autoAdvancing() && c.signShown() && c.actionAuto()->isChecked());
+    const qint16 step = h.st().gSTEP;
+    h.clock.advance(Comforts::autoDelayMs(h.f->lblMAIN[0]->caption()) + 200);
+    QVERIFY2(h.st().gSTEP != step, "auto went on");
+    key(h, Qt::Key_A);
+    QVERIFY(!c.autoAdvancing() && !c.signShown());
+    c.setSkip(true);
+    QVERIFY(c.signShown());
+    h.clickStory();
+    QVERIFY(!c.skipping() && !c.signShown());
+
+    Harness other;
+    other.start();
+    other.click(TitleOf(*other.f).comSTART);
+    QCOMPARE(look(other), plain);
+}
+
+// Skip goes on past a card whose next step was seen before, stops at a card
+// that leads to lines never read, and stops on the map.
+void TestComforts::skipPassesSeenCardsOnly() {
+    // A first game reads up to the first card, and not past it.
+    Harness first;
+    first.start();
+    first.click(TitleOf(*first.f).comSTART);
+    QVERIFY(first.storyUntil([&] { return shown(first.f->picTITLE); }));
+    first.f.reset();
+
+    Harness h;
+    h.services->userSettings = first.services->userSettings;
+    h.start();
+    Comforts& c = comforts(h);
+    h.click(TitleOf(*h.f).comSTART);
+    c.setSkip(true);
+    h.clock.advance(20000);
+    QVERIFY(!c.skipping());
+    QCOMPARE(topPanel(h), QStringLiteral("card"));
+    // Read on to the map; a third game skips from the start to the map.
+    QVERIFY(h.storyUntil([&] { return h.st().gMODE == Mode::Map; }));
+    h.f.reset();
+
+    Harness third;
+    third.services->userSettings = first.services->userSettings;
+    third.start();
+    third.click(TitleOf(*third.f).comSTART);
+    comforts(third).setSkip(true);
+    third.clock.advance(60000);
+    QCOMPARE(topPanel(third), QStringLiteral("map"));
+    QVERIFY(!comforts(third).skipping());
+    QCOMPARE(third.st().gDAYNO, quint8(1));
+    comforts(third).setSkip(true);
+    third.clock.advance(1000);
+    QVERIFY2(!comforts(third).skipping() && third.st().gDAYNO == 1, "skip does nothing on the map");
+}
+
+void TestComforts::hiddenMessageComesBackWithoutGoingOn_data() {
+    QTest::addColumn<bool>("deduction");
+    QTest::addColumn<int>("hideBy");   // 0 the H key, 1 the middle button
+    QTest::addColumn<int>("showBy");   // 0 a key, 1 a left click, 2 the wheel
+    QTest::newRow("story: H, then a key") << false << 0 << 0;
+    QTest::newRow("story: middle, then a click") << false << 1 << 1;
+    QTest::newRow("story: H, then the wheel") << false << 0 << 2;
+    QTest::newRow("deduction talk: middle, then a key") << true << 1 << 0;
+    QTest::newRow("deduction talk: H, then a click") << true << 0 << 1;
+}
+
+// H or the middle button hides the message window of the story and of the
+// deduction screen, portraits shown or not; the next key or click only brings
+// it back.
+void TestComforts::hiddenMessageComesBackWithoutGoingOn() {
+    QFETCH(bool, deduction);
+    QFETCH(int, hideBy);
+    QFETCH(int, showBy);
+    Harness h;
+    reach(h, deduction ? QStringLiteral("deduction") : QStringLiteral("story"));
+    if (deduction) key(h, Qt::Key_5);   // the talk
+    const int i = deduction ? 1 : 0;
+    QVERIFY(shown(h.f->imgRIGHT[i]) && shown(h.f->imgMSSG[i]));
+    Comforts& c = comforts(h);
+    const QString before = snapshot(h);
+    if (hideBy == 0) key(h, Qt::Key_H);
+    else click(h, Qt::MiddleButton, QPoint(400, 300));
+    QVERIFY(c.textHidden() && !shown(h.f->imgMSSG[i]) && !shown(h.f->lblMAIN[i]));
+    QVERIFY(!c.markerVisible());
+    switch (showBy) {
+    case 0: key(h, Qt::Key_Return); break;
+    case 1: click(h, Qt::LeftButton, QPoint(400, 510)); break;
+    default: wheel(h, -120); break;
+    }
+    QVERIFY(!c.textHidden() && shown(h.f->imgMSSG[i]) && shown(h.f->lblMAIN[i]));
+    QCOMPARE(snapshot(h), before);
+    key(h, Qt::Key_Return);
+    QVERIFY2(snapshot(h) != before, "the next input goes on again");
 }
 
 QTEST_MAIN(TestComforts)

@@ -16,7 +16,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
 #include <QPainter>
+#include <QMouseEvent>
+#include <QPainterPath>
+#include <algorithm>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -32,7 +36,55 @@ const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kOldSizeKey = QStringLiteral("window/size");  // "@Size(w h)", as older versions kept it
 const QString kFullScreenKey = QStringLiteral("window/fullScreen");
 
+// The keys that go on, as a left click does (Enter of the number pad too).
+constexpr int kGoOnKeys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Right, Qt::Key_PageDown};
+bool goesOn(int key) {
+    return key == Qt::Key_Enter || std::find(std::begin(kGoOnKeys), std::end(kGoOnKeys), key) != std::end(kGoOnKeys);
+}
+constexpr int kAutoKey = Qt::Key_A;
+constexpr int kHideKey = Qt::Key_H;
+constexpr int kGuideKey = Qt::Key_F1;
+
+bool modifierOnly(int key) {
+    return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr;
+}
+
 } // namespace
+
+// AUTO or SKIP in the scene's top right corner while either runs: letters in
+// the white of the captions with a dark edge, over whatever picture lies below.
+class DriveSign final : public QWidget {
+public:
+    explicit DriveSign(QWidget* scene) : QWidget(scene) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(700, 6, 92, 26);
+        hide();
+    }
+    void setWord(const QString& word) {
+        if (word == word_) return;
+        word_ = word;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont font = p.font();
+        font.setPixelSize(15);
+        font.setBold(true);
+        QPainterPath path;
+        const int w = QFontMetrics(font).horizontalAdvance(word_ + QStringLiteral(" ▶▶"));
+        path.addText(width() - w - 4, 19, font, word_ + QStringLiteral(" ▶▶"));
+        p.strokePath(path, QPen(QColor(20, 24, 40), 3));
+        p.fillPath(path, Qt::white);
+    }
+
+private:
+    QString word_;
+};
+
 
 // The small ▼ drawn where the game waits for a click, in the white of the
 // game's captions with a dark edge so that it shows on light pictures too.
@@ -69,10 +121,18 @@ Comforts::Comforts(FrmMain& f)
 
     // Last children of the scene, so they lie over every panel.
     marker_ = new Marker(scene);
+    sign_ = new DriveSign(scene);
     backlog_ = new BacklogPanel(f.lblMAIN[0]->font(), scene);
     backlog_->heading = f.text("backlog.heading");
     backlog_->emptyNote = f.text("backlog.empty");
     connect(backlog_, &BacklogPanel::closeRequested, this, &Comforts::closeBacklog);
+    // The key guide, over the middle of the scene; a click or a key closes it.
+    auto* guide = new QLabel(scene);
+    guide->setTextFormat(Qt::RichText);
+    guide->setStyleSheet(QStringLiteral("QLabel { background-color: rgba(22, 20, 28, 232); color: #faf4e6;"
+                                        " border: 1px solid #ccaa62; border-radius: 6px; padding: 14px; }"));
+    guide->hide();
+    guide_ = guide;
 
     for (GameLabel* line : f.lblMAIN)
         connect(line, &GameLabel::captionChanged, this, &Comforts::lineShown);
@@ -143,6 +203,8 @@ void Comforts::createMenuItems() {
     autoItem_ = f_.menuCOFIG->addAction(f_.text("menu.auto"));
     autoItem_->setCheckable(true);
     connect(autoItem_, &QAction::triggered, this, [this](bool on) { setAuto(on); });
+    guideItem_ = f_.menuCOFIG->addAction(f_.text("menu.keyGuide"));
+    connect(guideItem_, &QAction::triggered, this, &Comforts::openGuide);
 }
 
 void Comforts::restoreWindow() {
@@ -208,9 +270,14 @@ bool Comforts::eventFilter(QObject* watched, QEvent* e) {
         if (ours(watched)) {
             setSkip(false);
             setAuto(false);
+            if (swallowClick(e)) return true;
         }
         break;
     case QEvent::MouseButtonRelease:
+        if (swallowRelease_ && ours(watched)) {
+            swallowRelease_ = static_cast<QMouseEvent*>(e)->buttons() != Qt::NoButton;
+            return true;
+        }
         // A release not taken by a widget goes on to its parents; one refresh is enough.
         if (ours(watched) && !refreshDue_) {
             refreshDue_ = true;
@@ -245,6 +312,16 @@ bool Comforts::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     }
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) return false;
 
+    // The guide or a hidden message window take the next key for themselves.
+    if (guideOpen() && !modifierOnly(key)) {
+        closeGuide();
+        return true;
+    }
+    if (textHidden() && !modifierOnly(key)) {
+        showText();
+        return true;
+    }
+
     if (backlogOpen()) {
         switch (key) {
         case Qt::Key_Escape: closeBacklog(); break;
@@ -271,19 +348,25 @@ bool Comforts::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
         refreshMarker();
         return true;
     }
+    if (goesOn(key)) {
+        advance();
+        return true;
+    }
     switch (key) {
     case Qt::Key_PageUp:
         openBacklog();
         return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-    case Qt::Key_Right:
-    case Qt::Key_PageDown:
-        advance();
-        return true;
     case Qt::Key_Escape:
         escape();
+        return true;
+    case kGuideKey:
+        openGuide();
+        return true;
+    case kAutoKey:
+        setAuto(!auto_);
+        return true;
+    case kHideKey:
+        hideText();
         return true;
     default:
         break;
@@ -304,6 +387,14 @@ void Comforts::keyReleased(int key) {
 
 bool Comforts::wheelTurned(int angle) {
     if (angle == 0) return false;
+    if (guideOpen()) {
+        closeGuide();
+        return true;
+    }
+    if (textHidden()) {
+        showText();
+        return true;
+    }
     if (backlogOpen()) {
         const qreal dy = -angle / 120.0 * kWheelStep;
         if (!backlog_->scrollBy(dy) && dy > 0) closeBacklog();
@@ -393,6 +484,7 @@ void Comforts::setSkip(bool on) {
     skip_ = on;
     skipItem_->setChecked(on);
     updateDrive();
+    updateSign();
 }
 
 void Comforts::setAuto(bool on) {
@@ -402,7 +494,20 @@ void Comforts::setAuto(bool on) {
     autoWaited_ = 0;
     autoItem_->setChecked(on);
     updateDrive();
+    updateSign();
 }
+
+void Comforts::updateSign() {
+    if (!skip_ && !auto_) {
+        sign_->hide();
+        return;
+    }
+    sign_->setWord(f_.text(skip_ ? "sign.skip" : "sign.auto"));
+    sign_->raise();
+    sign_->show();
+}
+
+bool Comforts::signShown() const { return !sign_->isHidden(); }
 
 void Comforts::updateDrive() {
     drive_->setEnabled(false);
@@ -414,7 +519,7 @@ void Comforts::updateDrive() {
 int Comforts::autoDelayMs(const QString& line) { return qMin(1200 + 80 * int(line.trimmed().size()), 9000); }
 
 void Comforts::driveTick() {
-    if (backlogOpen() || QApplication::activeModalWidget()) return;
+    if (backlogOpen() || guideOpen() || textHidden() || QApplication::activeModalWidget()) return;
     const GameState& s = f_.st;
     Screen* screen = f_.router.current();
     if (skip_) {
@@ -425,7 +530,11 @@ void Comforts::driveTick() {
         }
         // Lines seen before go by; the first one never seen is shown and skipping stops there.
         const bool seen = read_.contains(next->script, next->step);
-        screen->advance();
+        if (!seen && next->onlyIfSeen) {
+            setSkip(false);
+            return;
+        }
+        screen->skipOver();
         if (!seen) setSkip(false);
         refreshMarker();
         return;
@@ -463,4 +572,119 @@ void Comforts::setFullScreen(bool on) {
     f_.setWindowState(state);
     fullScreenItem_->setChecked(on);
     settings_.setValue(kFullScreenKey, on);
+}
+
+// ---- Key guide ------------------------------------------------------------
+
+QString Comforts::keyName(int key) const {
+    static const std::pair<int, const char*> kNames[] = {
+        {Qt::Key_Return, "keys.name.Return"}, {Qt::Key_Space, "keys.name.Space"},
+        {Qt::Key_Right, "keys.name.Right"},   {Qt::Key_Up, "keys.name.Up"},
+        {Qt::Key_Down, "keys.name.Down"},     {Qt::Key_PageDown, "keys.name.PageDown"},
+        {Qt::Key_PageUp, "keys.name.PageUp"}, {Qt::Key_Escape, "keys.name.Escape"},
+        {Qt::Key_Control, "keys.name.Control"}};
+    for (const auto& [k, name] : kNames)
+        if (k == key) return f_.text(name);
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+std::vector<Comforts::KeyRow> Comforts::keyGuide() const {
+    std::vector<KeyRow> rows;
+    Screen* screen = f_.router.current();
+    if (screen) {
+        for (const Screen::KeyUse& use : screen->keyUses()) {
+            switch (use.kind) {
+            case Screen::KeyUse::GoOn:
+                rows.push_back({{std::begin(kGoOnKeys), std::end(kGoOnKeys)}, use.what});
+                break;
+            case Screen::KeyUse::Back:
+                rows.push_back({{Qt::Key_Escape}, use.what});
+                break;
+            case Screen::KeyUse::Numbers: {
+                KeyRow row{{}, use.what};
+                for (int n : use.keys) row.keys.push_back(Qt::Key_0 + n);
+                rows.push_back(row);
+                break;
+            }
+            case Screen::KeyUse::Own:
+                rows.push_back({use.keys, use.what});
+                break;
+            }
+        }
+    }
+    // The comforts' own keys, where they have something to do.
+    if (screen && screen->skipStep()) rows.push_back({{Qt::Key_Control}, f_.text("keys.skip")});
+    rows.push_back({{kAutoKey}, f_.text("keys.auto")});
+    if (screen) {
+        const std::vector<QWidget*> window = screen->textWindow();
+        if (!window.empty() && std::all_of(window.begin(), window.end(), [](QWidget* w) { return shown(w); }))
+            rows.push_back({{kHideKey}, f_.text("keys.hide")});
+    }
+    rows.push_back({{Qt::Key_PageUp}, f_.text("keys.backlog")});
+    rows.push_back({{Qt::Key_F11}, f_.text("keys.fullScreen")});
+    rows.push_back({{kGuideKey}, f_.text("keys.guide")});
+    return rows;
+}
+
+QString Comforts::guideText() const {
+    QString html = QStringLiteral("<p style='color:#ffe29a'>%1</p><table cellspacing='0' cellpadding='3'>")
+                       .arg(f_.text("keys.heading").toHtmlEscaped());
+    for (const KeyRow& row : keyGuide()) {
+        QStringList names;
+        for (int k : row.keys) names << keyName(k).toHtmlEscaped();
+        html += QStringLiteral("<tr><td style='padding-right:18px'><b>%1</b></td><td>%2</td></tr>")
+                    .arg(names.join(QStringLiteral(" / ")), row.what.toHtmlEscaped());
+    }
+    return html + QStringLiteral("</table>");
+}
+
+void Comforts::openGuide() {
+    auto* guide = static_cast<QLabel*>(guide_);
+    guide->setText(guideText());
+    guide->adjustSize();
+    guide->move((800 - guide->width()) / 2, (600 - guide->height()) / 2);
+    guide->raise();
+    guide->show();
+    marker_->hide();
+}
+
+void Comforts::closeGuide() {
+    if (!guideOpen()) return;
+    guide_->hide();
+    refreshMarker();
+}
+
+bool Comforts::guideOpen() const { return !guide_->isHidden(); }
+
+// ---- Hidden message window ------------------------------------------------
+
+void Comforts::hideText() {
+    Screen* screen = f_.router.current();
+    if (!screen || textHidden()) return;
+    for (QWidget* w : screen->textWindow()) {
+        if (!shown(w)) continue;
+        w->hide();
+        hiddenText_.push_back(w);
+    }
+    if (textHidden()) setSkip(false);
+    refreshMarker();
+}
+
+void Comforts::showText() {
+    for (QWidget* w : hiddenText_) w->show();
+    hiddenText_.clear();
+    refreshMarker();
+}
+
+// A click that closes the guide or brings the message window back does only
+// that; the middle button hides the message window. The press is taken, and so
+// is its release, so that no control sees half a click.
+bool Comforts::swallowClick(QEvent* e) {
+    const auto* m = static_cast<QMouseEvent*>(e);
+    if (guideOpen()) closeGuide();
+    else if (textHidden()) showText();
+    else if (m->button() == Qt::MiddleButton) hideText();
+    else return false;
+    swallowRelease_ = true;
+    return true;
 }

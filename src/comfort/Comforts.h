@@ -13,8 +13,10 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class BacklogPanel;
+class DriveSign;
 class FrmMain;
 class GameLabel;
 class GameView;
@@ -62,6 +64,28 @@ public:
     void closeBacklog();
     bool backlogOpen() const;
 
+    // The key guide: what each key does on the current screen, its own keys
+    // first, then those that work everywhere. One row per meaning.
+    struct KeyRow {
+        std::vector<int> keys;   // Qt key codes
+        QString what;
+    };
+    std::vector<KeyRow> keyGuide() const;
+    // The key's name as the guide writes it ("Enter", "↑", "F1").
+    QString keyName(int key) const;
+    void openGuide();
+    void closeGuide();
+    bool guideOpen() const;
+    QString guideText() const;
+
+    // The message window hidden by H or the middle button, to look at the
+    // picture; any click or key brings it back and does nothing else.
+    void hideText();
+    void showText();
+    bool textHidden() const { return !hiddenText_.empty(); }
+    // The AUTO or SKIP sign in the scene's corner, while either runs.
+    bool signShown() const;
+
     void setSkip(bool on);
     bool skipping() const { return skip_; }
     void setAuto(bool on);
@@ -83,6 +107,7 @@ public:
     QAction* actionBacklog() const { return backlogItem_; }
     QAction* actionSkip() const { return skipItem_; }
     QAction* actionAuto() const { return autoItem_; }
+    QAction* actionKeyGuide() const { return guideItem_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -95,6 +120,8 @@ private:
     void driveTick();
     void updateDrive();
     void lineShown(const QString& line);
+    void updateSign();
+    bool swallowClick(QEvent* e);
 
     FrmMain& f_;
     UserSettings settings_;
@@ -102,6 +129,10 @@ private:
     SceneHost* host_ = nullptr;
     BacklogPanel* backlog_ = nullptr;
     Marker* marker_ = nullptr;
+    DriveSign* sign_ = nullptr;
+    QWidget* guide_ = nullptr;
+    std::vector<QWidget*> hiddenText_;
+    bool swallowRelease_ = false;
     bool refreshDue_ = false;
     std::unique_ptr<Timer> blink_;
     std::unique_ptr<Timer> drive_;
@@ -118,4 +149,5 @@ private:
     QAction* backlogItem_ = nullptr;
     QAction* skipItem_ = nullptr;
     QAction* autoItem_ = nullptr;
+    QAction* guideItem_ = nullptr;
 };

@@ -259,6 +259,17 @@ bool DeductionScreen::choose(int n) {
     return true;
 }
 
+std::vector<QWidget*> DeductionScreen::textWindow() const { return {f_.imgMSSG[1], f_.lblMAIN[1]}; }
+
+std::vector<Screen::KeyUse> DeductionScreen::keyUses() const {
+    std::vector<KeyUse> uses;
+    if (waitPlace()) uses.push_back({KeyUse::GoOn, {}, f_.text("keys.next")});
+    static const char* const kWhat[] = {"keys.about", "keys.hints", "keys.nextWeek", "keys.riddle", "keys.talk"};
+    for (int n = 1; n <= int(std::size(kCommandBar)); ++n)
+        if (shown(f_.*kCommandBar[n - 1].button)) uses.push_back({KeyUse::Numbers, {n}, f_.text(kWhat[n - 1])});
+    return uses;
+}
+
 std::optional<QPointF> DeductionScreen::waitPlace() const {
     const GameState& s = f_.st;
     const bool week = f_.Click_Suiri->isEnabled() && s.gRESULTSHOWN == 0;

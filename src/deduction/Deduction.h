@@ -32,11 +32,13 @@ class DeductionScreen final : public Screen {
 public:
     explicit DeductionScreen(FrmMain& f);
     QWidget* panel() const override;
+    std::vector<KeyUse> keyUses() const override;
     void advance() override;
     void escape() override;
     bool choose(int n) override;
     std::optional<QPointF> waitPlace() const override;
     const GameLabel* autoLine() const override;
+    std::vector<QWidget*> textWindow() const override;
 
 private:
     FrmMain& f_;

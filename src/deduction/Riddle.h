@@ -14,6 +14,7 @@ class RiddleScreen final : public Screen {
 public:
     explicit RiddleScreen(FrmMain& f);
     QWidget* panel() const override;
+    std::vector<KeyUse> keyUses() const override;
     bool choose(int n) override;
 
 private:
