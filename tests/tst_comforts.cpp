@@ -349,6 +349,9 @@ private slots:
     void skipPassesSeenCardsOnly();
     void hiddenMessageComesBackWithoutGoingOn_data();
     void hiddenMessageComesBackWithoutGoingOn();
+    void typedLineShownWholeByAClick();
+    void speedsKeptWithTheSettings_data();
+    void speedsKeptWithTheSettings();
 };
 
 void TestComforts::keysPlayLikeClicks() {
@@ -1183,6 +1186,86 @@ void TestComforts::hiddenMessageComesBackWithoutGoingOn() {
     QCOMPARE(snapshot(h), before);
     key(h, Qt::Key_Return);
     QVERIFY2(snapshot(h) != before, "the next input goes on again");
+}
+
+// At a text speed the line appears a character at a time on the manual clock;
+// a click or a go-on key first shows the line whole, the next goes on. Auto
+// waits for the whole line, then for its pause at the chosen auto speed.
+void TestComforts::typedLineShownWholeByAClick() {
+    Harness h;
+    h.start();
+    Comforts& c = comforts(h);
+    c.actionTextSpeed(2)->trigger();   // normal: 40 characters a second
+    QCOMPARE(c.textSpeed(), 40);
+    h.click(TitleOf(*h.f).comSTART);
+    GameLabel* line = h.f->lblMAIN[0];
+    const QString whole = GameLabel::displayText(line->caption());
+    QVERIFY(whole.size() > 4);
+    QVERIFY(c.typing() && line->text().isEmpty() && !c.markerVisible());
+    h.clock.advance(3 * 25);
+    QCOMPARE(line->text(), whole.left(3));
+    for (const bool byKey : {false, true}) {
+        const QString before = snapshot(h);
+        QVERIFY(c.typing());
+        if (byKey) key(h, Qt::Key_Space);
+        else h.clickStory();
+        QCOMPARE(line->text(), GameLabel::displayText(line->caption()));
+        QCOMPARE(snapshot(h), before);
+        QVERIFY(!c.typing() && c.markerVisible());
+        h.clickStory();   // the next line, typed again
+        QVERIFY(snapshot(h) != before);
+    }
+
+    c.actionAutoSpeed(2)->trigger();   // slow: the pause half as long again and more
+    c.setAuto(true);
+    const qint16 step = h.st().gSTEP;
+    const int typed = int(GameLabel::displayText(line->caption()).size()) * 25;
+    const int pause = Comforts::autoDelayMs(line->caption()) * 160 / 100;
+    h.clock.advance(typed + pause - 300);
+    QCOMPARE(h.st().gSTEP, step);
+    h.clock.advance(400);
+    QVERIFY(h.st().gSTEP != step);
+}
+
+void TestComforts::speedsKeptWithTheSettings_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("text");
+    QTest::addColumn<int>("autoPercent");
+    QTest::newRow("none: instant, normal") << QByteArray() << 0 << 100;
+    QTest::newRow("chosen") << QByteArray("[text]\nspeed=20\n[auto]\nspeed=60\n") << 20 << 60;
+    QTest::newRow("not offered") << QByteArray("[text]\nspeed=-5\n[auto]\nspeed=abc\n") << 0 << 100;
+}
+
+// The speeds come back from the settings file, checked in the menu; values
+// the menu does not offer give the defaults; a choice is written at the close.
+void TestComforts::speedsKeptWithTheSettings() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, text);
+    QFETCH(int, autoPercent);
+    Harness h;
+    if (!file.isEmpty()) {
+        QFile f(h.services->userSettings);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    h.start();
+    Comforts& c = comforts(h);
+    QCOMPARE(c.textSpeed(), text);
+    QCOMPARE(c.autoSpeed(), autoPercent);
+    const auto textAt = std::find(std::begin(Comforts::kTextSpeeds), std::end(Comforts::kTextSpeeds), text);
+    const auto autoAt = std::find(std::begin(Comforts::kAutoSpeeds), std::end(Comforts::kAutoSpeeds), autoPercent);
+    QVERIFY(c.actionTextSpeed(int(textAt - std::begin(Comforts::kTextSpeeds)))->isChecked());
+    QVERIFY(c.actionAutoSpeed(int(autoAt - std::begin(Comforts::kAutoSpeeds)))->isChecked());
+
+    c.actionTextSpeed(1)->trigger();
+    c.actionAutoSpeed(0)->trigger();
+    h.f->close();
+    h.f.reset();
+    Harness again;
+    again.services->userSettings = h.services->userSettings;
+    again.start();
+    QCOMPARE(comforts(again).textSpeed(), Comforts::kTextSpeeds[1]);
+    QCOMPARE(comforts(again).autoSpeed(), Comforts::kAutoSpeeds[0]);
 }
 
 QTEST_MAIN(TestComforts)

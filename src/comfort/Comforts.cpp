@@ -35,6 +35,8 @@ const QString kVolumeKey = QStringLiteral("audio/volume");
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kOldSizeKey = QStringLiteral("window/size");  // "@Size(w h)", as older versions kept it
 const QString kFullScreenKey = QStringLiteral("window/fullScreen");
+const QString kTextSpeedKey = QStringLiteral("text/speed");
+const QString kAutoSpeedKey = QStringLiteral("auto/speed");
 
 // The keys that go on, as a left click does (Enter of the number pad too).
 constexpr int kGoOnKeys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Right, Qt::Key_PageDown};
@@ -135,7 +137,7 @@ Comforts::Comforts(FrmMain& f)
     guide_ = guide;
 
     for (GameLabel* line : f.lblMAIN)
-        connect(line, &GameLabel::captionChanged, this, &Comforts::lineShown);
+        connect(line, &GameLabel::captionChanged, this, [this, line](const QString& text) { lineShown(line, text); });
     connect(&f, &FrmMain::scriptStepRun, this, [this](const QString& script, int step) { read_.add(script, step); });
 
     blink_ = f.sv.clock.createTimer();
@@ -144,11 +146,18 @@ Comforts::Comforts(FrmMain& f)
     blink_->setEnabled(true);
     drive_ = f.sv.clock.createTimer();
     drive_->onTick = [this] { driveTick(); };
+    type_ = f.sv.clock.createTimer();
+    type_->onTick = [this] { typeTick(); };
 
     createMenuItems();
     bool number = false;
     const int stored = settings_.value(kVolumeKey, 100).toInt(&number);
     setVolume(number ? stored : 100);
+    // Speeds the menu does not offer, as a hand-edited file may hold, fall back to the defaults.
+    const int textSpeed = settings_.value(kTextSpeedKey, 0).toInt();
+    setTextSpeed(std::find(std::begin(kTextSpeeds), std::end(kTextSpeeds), textSpeed) != std::end(kTextSpeeds) ? textSpeed : 0, false);
+    const int autoSpeed = settings_.value(kAutoSpeedKey, 100).toInt();
+    setAutoSpeed(std::find(std::begin(kAutoSpeeds), std::end(kAutoSpeeds), autoSpeed) != std::end(kAutoSpeeds) ? autoSpeed : 100, false);
     // The window's natural size is its menu bar's height over the scene.
     restoreWindow();
     qApp->installEventFilter(this);
@@ -203,6 +212,30 @@ void Comforts::createMenuItems() {
     autoItem_ = f_.menuCOFIG->addAction(f_.text("menu.auto"));
     autoItem_->setCheckable(true);
     connect(autoItem_, &QAction::triggered, this, [this](bool on) { setAuto(on); });
+
+    // Text and auto speed, kept with the player's settings.
+    static const char* const kTextSpeedNames[] = {"menu.speedInstant", "menu.speedFast", "menu.speedNormal",
+                                                  "menu.speedSlow"};
+    QMenu* text = f_.menuCOFIG->addMenu(f_.text("menu.textSpeed"));
+    auto* textGroup = new QActionGroup(text);
+    for (size_t i = 0; i < std::size(kTextSpeeds); ++i) {
+        QAction* a = text->addAction(f_.text(kTextSpeedNames[i]));
+        a->setCheckable(true);
+        textGroup->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] { setTextSpeed(kTextSpeeds[i]); });
+        textSpeedItems_[i] = a;
+    }
+    static const char* const kAutoSpeedNames[] = {"menu.speedFast", "menu.speedNormal", "menu.speedSlow"};
+    QMenu* autoSpeed = f_.menuCOFIG->addMenu(f_.text("menu.autoSpeed"));
+    auto* autoGroup = new QActionGroup(autoSpeed);
+    for (size_t i = 0; i < std::size(kAutoSpeeds); ++i) {
+        QAction* a = autoSpeed->addAction(f_.text(kAutoSpeedNames[i]));
+        a->setCheckable(true);
+        autoGroup->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] { setAutoSpeed(kAutoSpeeds[i]); });
+        autoSpeedItems_[i] = a;
+    }
+    f_.menuCOFIG->addSeparator();
     guideItem_ = f_.menuCOFIG->addAction(f_.text("menu.keyGuide"));
     connect(guideItem_, &QAction::triggered, this, &Comforts::openGuide);
 }
@@ -409,6 +442,7 @@ void Comforts::advance() {
     if (backlogOpen()) return;
     setSkip(false);
     setAuto(false);
+    if (finishTyping()) return;
     if (Screen* screen = f_.router.current()) screen->advance();
     refreshMarker();
 }
@@ -431,7 +465,7 @@ bool Comforts::markerVisible() const { return !marker_->isHidden(); }
 
 void Comforts::refreshMarker() {
     const std::optional<QPointF> place = waitPlace();
-    if (!place || backlogOpen()) {
+    if (!place || backlogOpen() || typing()) {
         marker_->hide();
         blinkOn_ = true;
         lastPlace_ = QPointF();
@@ -454,9 +488,48 @@ void Comforts::blink() {
 
 // ---- Backlog --------------------------------------------------------------
 
-void Comforts::lineShown(const QString& line) {
+void Comforts::lineShown(GameLabel* label, const QString& line) {
+    finishTyping();
     if (line.trimmed().isEmpty()) return;
     backlog_->addLine(line);
+    if (textSpeed_ == 0 || skip_) return;
+    typing_ = label;
+    typed_ = 0;
+    label->showFirst(0);
+    type_->setEnabled(true);
+    refreshMarker();
+}
+
+void Comforts::typeTick() {
+    if (!typing_) return;
+    if (++typed_ >= GameLabel::displayText(typing_->caption()).size()) finishTyping();
+    else typing_->showFirst(typed_);
+}
+
+bool Comforts::finishTyping() {
+    if (!typing_) return false;
+    GameLabel* label = typing_;
+    typing_ = nullptr;
+    type_->setEnabled(false);
+    label->showFirst(-1);
+    refreshMarker();
+    return true;
+}
+
+void Comforts::setTextSpeed(int charsPerSecond, bool store) {
+    finishTyping();
+    textSpeed_ = charsPerSecond;
+    if (charsPerSecond > 0) type_->setInterval(1000 / charsPerSecond);
+    for (size_t i = 0; i < std::size(kTextSpeeds); ++i)
+        if (kTextSpeeds[i] == charsPerSecond) textSpeedItems_[i]->setChecked(true);
+    if (store) settings_.setValue(kTextSpeedKey, charsPerSecond);
+}
+
+void Comforts::setAutoSpeed(int percent, bool store) {
+    autoSpeed_ = percent;
+    for (size_t i = 0; i < std::size(kAutoSpeeds); ++i)
+        if (kAutoSpeeds[i] == percent) autoSpeedItems_[i]->setChecked(true);
+    if (store) settings_.setValue(kAutoSpeedKey, percent);
 }
 
 void Comforts::openBacklog() {
@@ -483,6 +556,7 @@ void Comforts::setSkip(bool on) {
     if (skip_ == on) return;
     skip_ = on;
     skipItem_->setChecked(on);
+    if (on) finishTyping();
     updateDrive();
     updateSign();
 }
@@ -535,12 +609,14 @@ void Comforts::driveTick() {
             return;
         }
         screen->skipOver();
+        finishTyping();
         if (!seen) setSkip(false);
         refreshMarker();
         return;
     }
     // Auto: the screen's line goes on after a pause that grows with its length.
     const GameLabel* line = screen ? screen->autoLine() : nullptr;
+    if (typing()) return;   // the pause starts once the line is whole
     if (!line) {
         autoLine_.clear();
         return;
@@ -551,7 +627,7 @@ void Comforts::driveTick() {
         autoWaited_ = 0;
     }
     autoWaited_ += kAutoMs;
-    if (autoWaited_ < autoDelayMs(line->caption())) return;
+    if (autoWaited_ < autoDelay(line->caption())) return;
     autoLine_.clear();
     screen->advance();
     refreshMarker();
@@ -684,6 +760,7 @@ bool Comforts::swallowClick(QEvent* e) {
     if (guideOpen()) closeGuide();
     else if (textHidden()) showText();
     else if (m->button() == Qt::MiddleButton) hideText();
+    else if (m->button() == Qt::LeftButton && finishTyping()) {}
     else return false;
     swallowRelease_ = true;
     return true;

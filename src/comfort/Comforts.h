@@ -90,8 +90,24 @@ public:
     bool skipping() const { return skip_; }
     void setAuto(bool on);
     bool autoAdvancing() const { return auto_; }
-    // How long auto waits on a line before going on.
+    // How long auto waits on a line before going on, at the normal auto speed.
     static int autoDelayMs(const QString& line);
+    // The same at the player's auto speed.
+    int autoDelay(const QString& line) const { return autoDelayMs(line) * autoSpeed_ / 100; }
+
+    // Text speed: characters a second as a line is typed out, 0 for the whole
+    // line at once. Auto speed: auto's pause as a percentage of the normal one.
+    static constexpr int kTextSpeeds[] = {0, 80, 40, 20};
+    static constexpr int kAutoSpeeds[] = {60, 100, 160};
+    // Each choice is kept with the settings, unless store is false.
+    void setTextSpeed(int charsPerSecond, bool store = true);
+    int textSpeed() const { return textSpeed_; }
+    void setAutoSpeed(int percent, bool store = true);
+    int autoSpeed() const { return autoSpeed_; }
+    // A line is being typed out; a click or a go-on key shows it whole.
+    bool typing() const { return typing_ != nullptr; }
+    QAction* actionTextSpeed(int i) const { return textSpeedItems_[static_cast<size_t>(i)]; }
+    QAction* actionAutoSpeed(int i) const { return autoSpeedItems_[static_cast<size_t>(i)]; }
 
 
     // Keeps the window's geometry and writes the settings, telling the
@@ -119,7 +135,9 @@ private:
     void escape();
     void driveTick();
     void updateDrive();
-    void lineShown(const QString& line);
+    void lineShown(GameLabel* label, const QString& line);
+    void typeTick();
+    bool finishTyping();
     void updateSign();
     bool swallowClick(QEvent* e);
 
@@ -132,6 +150,13 @@ private:
     DriveSign* sign_ = nullptr;
     QWidget* guide_ = nullptr;
     std::vector<QWidget*> hiddenText_;
+    std::unique_ptr<Timer> type_;
+    GameLabel* typing_ = nullptr;
+    int typed_ = 0;
+    int textSpeed_ = 0;
+    int autoSpeed_ = 100;
+    std::array<QAction*, std::size(kTextSpeeds)> textSpeedItems_{};
+    std::array<QAction*, std::size(kAutoSpeeds)> autoSpeedItems_{};
     bool swallowRelease_ = false;
     bool refreshDue_ = false;
     std::unique_ptr<Timer> blink_;
