@@ -3,6 +3,7 @@
 #include "Backlog.h"
 #include "GameView.h"
 #include "SceneHost.h"
+#include "platform/Accessible.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/SoundDevice.h"
@@ -135,6 +136,15 @@ Comforts::Comforts(FrmMain& f)
                                         " border: 1px solid #ccaa62; border-radius: 6px; padding: 14px; }"));
     guide->hide();
     guide_ = guide;
+    const std::pair<QWidget*, const char*> overlays[] = {
+        {marker_, "marker"}, {sign_, "sign"}, {backlog_, "backlog"}, {guide_, "guide"}};
+    SetAccessibleRole(marker_, QAccessible::Graphic);
+    SetAccessibleRole(sign_, QAccessible::Graphic);
+    SetAccessibleRole(backlog_, QAccessible::Pane);
+    for (const auto& [w, name] : overlays) {
+        w->setObjectName(QString::fromLatin1(name));
+        w->setAccessibleName(f.text(QByteArray("access.").append(name).constData()));
+    }
 
     for (GameLabel* line : f.lblMAIN)
         connect(line, &GameLabel::captionChanged, this, [this, line](const QString& text) { lineShown(line, text); });

@@ -1,5 +1,6 @@
 #include "GameWindow.h"
 
+#include "ControlNames.h"
 #include "DevControls.h"
 #include "audio/Music.h"
 #include "comfort/Comforts.h"
@@ -29,6 +30,7 @@ GameWindow::GameWindow(Services& services, const Content& content) : FrmMain(ser
     bindEvents();
     // Puts the scene into its scaling view and sizes the window.
     comforts = new Comforts(*this);
+    NameControls(*this);
 }
 
 // The comforts go first: they watch the application's events, which keep
