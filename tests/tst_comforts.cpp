@@ -20,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -352,6 +354,8 @@ private slots:
     void typedLineShownWholeByAClick();
     void speedsKeptWithTheSettings_data();
     void speedsKeptWithTheSettings();
+    void japaneseBoxesAnswerYesNoKeys_data();
+    void japaneseBoxesAnswerYesNoKeys();
 };
 
 void TestComforts::keysPlayLikeClicks() {
@@ -1266,6 +1270,27 @@ void TestComforts::speedsKeptWithTheSettings() {
     again.start();
     QCOMPARE(comforts(again).textSpeed(), Comforts::kTextSpeeds[1]);
     QCOMPARE(comforts(again).autoSpeed(), Comforts::kAutoSpeeds[0]);
+}
+
+void TestComforts::japaneseBoxesAnswerYesNoKeys_data() { confirmationBoxKeys_data(); }
+
+// With Qt's Japanese words on the buttons (はい, いいえ), Y and N still answer
+// and Return still takes the default, No. Run last: the words stay installed.
+void TestComforts::japaneseBoxesAnswerYesNoKeys() {
+    QFETCH(int, pressed);
+    QFETCH(bool, yes);
+    Harness h;
+    QVERIFY(LoadDialogTranslation(DialogTranslationFolders(h.appDir.path())));
+    QtDialogs dialogs;
+    QString words;
+    QTimer::singleShot(0, [pressed, &words] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        words = box->button(QMessageBox::Yes)->text();
+        QTest::keyClick(box, Qt::Key(pressed));
+    });
+    QCOMPARE(dialogs.askYesNo(QStringLiteral("確認"), QStringLiteral("？")), yes);
+    QVERIFY2(words.startsWith(QStringLiteral("はい")), qPrintable(words));
 }
 
 QTEST_MAIN(TestComforts)

@@ -1,9 +1,7 @@
 #include "Dialogs.h"
 
 #include <QCoreApplication>
-#include <QAbstractButton>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -26,30 +24,6 @@ QMessageBox QPushButton:hover, QMessageBox QPushButton:focus, QMessageBox QPushB
 QMessageBox QPushButton:pressed { background-color: #c48e3c; color: #281a0a; }
 )";
 
-// Y and N answer a Yes/No box whatever words its buttons carry: the Japanese
-// はい and いいえ need not have those letters as mnemonics. Return presses the
-// default button, which wears the bright rim, as in every box of the game.
-class YesNoKeys final : public QObject {
-public:
-    explicit YesNoKeys(QMessageBox* box) : QObject(box), box_(box) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-        QAbstractButton* b = k->key() == Qt::Key_Y   ? box_->button(QMessageBox::Yes)
-                             : k->key() == Qt::Key_N ? box_->button(QMessageBox::No)
-                                                     : nullptr;
-        if (!b) return false;
-        b->click();
-        return true;
-    }
-
-private:
-    QMessageBox* box_;
-};
-
 } // namespace
 
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -63,7 +37,6 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, QMessageBox::Icon i
     box->setText(text);
     box->setStandardButtons(buttons);
     if (defaultButton != QMessageBox::NoButton) box->setDefaultButton(defaultButton);
-    if (buttons.testFlags(QMessageBox::Yes | QMessageBox::No)) box->installEventFilter(new YesNoKeys(box.get()));
     return box;
 }
 
