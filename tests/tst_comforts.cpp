@@ -268,6 +268,10 @@ void reach(Harness& h, const QString& where) {
         key(h, Qt::Key_Down);   // an entry chosen, so Return has one to take
         return;
     }
+    if (where == QLatin1String("gallery")) {
+        h.click(TitleOf(*h.f).comOMAKE);
+        return;
+    }
     h.click(TitleOf(*h.f).comSTART);
     h.clickStory();
     if (where == QLatin1String("story")) return;
@@ -1035,7 +1039,7 @@ void TestComforts::confirmationBoxKeys() {
 void TestComforts::keyGuideListsWhatKeysDo_data() {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("panel");
-    for (const char* where : {"title", "story", "card", "map", "plan", "deduction", "riddle"})
+    for (const char* where : {"title", "gallery", "story", "card", "map", "plan", "deduction", "riddle"})
         QTest::newRow(where) << QString::fromLatin1(where)
                              << QString::fromLatin1(QByteArray(where) == "plan" ? "map" : where);
 }
