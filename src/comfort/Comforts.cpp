@@ -16,14 +16,14 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMenuBar>
 #include <QLabel>
-#include <QPainter>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPainterPath>
-#include <algorithm>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +47,12 @@ bool goesOn(int key) {
 constexpr int kAutoKey = Qt::Key_A;
 constexpr int kHideKey = Qt::Key_H;
 constexpr int kGuideKey = Qt::Key_F1;
+
+// value when the list holds it, else the fallback.
+template <size_t N>
+int offered(const int (&list)[N], int value, int fallback) {
+    return std::find(std::begin(list), std::end(list), value) != std::end(list) ? value : fallback;
+}
 
 bool modifierOnly(int key) {
     return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta ||
@@ -87,7 +93,6 @@ protected:
 private:
     QString word_;
 };
-
 
 // The small ▼ drawn where the game waits for a click, in the white of the
 // game's captions with a dark edge so that it shows on light pictures too.
@@ -164,10 +169,8 @@ Comforts::Comforts(FrmMain& f)
     const int stored = settings_.value(kVolumeKey, 100).toInt(&number);
     setVolume(number ? stored : 100);
     // Speeds the menu does not offer, as a hand-edited file may hold, fall back to the defaults.
-    const int textSpeed = settings_.value(kTextSpeedKey, 0).toInt();
-    setTextSpeed(std::find(std::begin(kTextSpeeds), std::end(kTextSpeeds), textSpeed) != std::end(kTextSpeeds) ? textSpeed : 0, false);
-    const int autoSpeed = settings_.value(kAutoSpeedKey, 100).toInt();
-    setAutoSpeed(std::find(std::begin(kAutoSpeeds), std::end(kAutoSpeeds), autoSpeed) != std::end(kAutoSpeeds) ? autoSpeed : 100, false);
+    setTextSpeed(offered(kTextSpeeds, settings_.value(kTextSpeedKey, 0).toInt(), 0), false);
+    setAutoSpeed(offered(kAutoSpeeds, settings_.value(kAutoSpeedKey, 100).toInt(), 100), false);
     // The window's natural size is its menu bar's height over the scene.
     restoreWindow();
     qApp->installEventFilter(this);
