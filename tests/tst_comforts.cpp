@@ -272,6 +272,18 @@ void reach(Harness& h, const QString& where) {
         h.click(TitleOf(*h.f).comOMAKE);
         return;
     }
+    if (where == QLatin1String("ending")) {
+        // The shortest ending, played to its last slide.
+        h.f->picOP->hide();
+        h.st().gCASE = 13;
+        h.st().gMODE = Mode::Story;
+        h.st().gSTEP = 1;
+        for (int i = 0; i < 40 && h.st().gENDSTEP != 8; ++i) {
+            h.clickStory();
+            h.clock.advance(12000);
+        }
+        return;
+    }
     h.click(TitleOf(*h.f).comSTART);
     h.clickStory();
     if (where == QLatin1String("story")) return;
@@ -1039,7 +1051,7 @@ void TestComforts::confirmationBoxKeys() {
 void TestComforts::keyGuideListsWhatKeysDo_data() {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("panel");
-    for (const char* where : {"title", "gallery", "story", "card", "map", "plan", "deduction", "riddle"})
+    for (const char* where : {"title", "gallery", "ending", "story", "card", "map", "plan", "deduction", "riddle"})
         QTest::newRow(where) << QString::fromLatin1(where)
                              << QString::fromLatin1(QByteArray(where) == "plan" ? "map" : where);
 }
