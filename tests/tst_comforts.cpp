@@ -1236,6 +1236,12 @@ void TestComforts::typedLineShownWholeByAClick() {
         QVERIFY(snapshot(h) != before);
     }
 
+    // A line set behind another screen is not typed: the title's entries take their clicks at once.
+    h.f->picOP->show();
+    line->setCaption(QStringLiteral("……"));
+    QVERIFY(!c.typing());
+    h.f->picOP->hide();
+
     c.actionAutoSpeed(2)->trigger();   // slow: the pause half as long again and more
     c.setAuto(true);
     const qint16 step = h.st().gSTEP;

@@ -506,6 +506,9 @@ void Comforts::lineShown(GameLabel* label, const QString& line) {
     if (line.trimmed().isEmpty()) return;
     backlog_->addLine(line);
     if (textSpeed_ == 0 || skip_) return;
+    // Only a line the player sees is typed out: a click elsewhere must not go to finishing it.
+    const Screen* screen = f_.router.current();
+    if (!screen || !label->isVisible() || !screen->panel()->isAncestorOf(label)) return;
     typing_ = label;
     typed_ = 0;
     label->showFirst(0);
