@@ -4,6 +4,8 @@
 
 #include "comfort/Comforts.h"
 #include "comfort/SceneHost.h"
+#include "deduction/Deduction.h"
+#include "deduction/Riddle.h"
 #include "investigation/Map.h"
 #include "platform/Widgets.h"
 #include "title/OpeningMenu.h"
@@ -79,12 +81,12 @@ void TestAccessible::everyControlNamed() {
     QVERIFY2(checked > 70, qPrintable(QString::number(checked)));
 
     const std::pair<QWidget*, QAccessible::Role> roles[] = {
-        {h.f->comHINT, QAccessible::Button}, {MapOf(*h.f).imgSPOT[0], QAccessible::Button},
+        {DeductionOf(*h.f).comHINT, QAccessible::Button}, {MapOf(*h.f).imgSPOT[0], QAccessible::Button},
         {TitleOf(*h.f).comSTART, QAccessible::Button}, {h.f->picSUIRI, QAccessible::Pane},
         {h.f->imgMAIN[0], QAccessible::Graphic}, {h.f->lblMAIN[0], QAccessible::StaticText}};
     for (const auto& [w, role] : roles) QCOMPARE(QAccessible::queryAccessibleInterface(w)->role(), role);
-    QCOMPARE(h.f->comHINT->objectName(), QStringLiteral("comHINT"));
-    QCOMPARE(h.f->lblANS[2]->objectName(), QStringLiteral("lblANS(2)"));
+    QCOMPARE(DeductionOf(*h.f).comHINT->objectName(), QStringLiteral("comHINT"));
+    QCOMPARE(RiddleOf(*h.f).lblANS[2]->objectName(), QStringLiteral("lblANS(2)"));
     QCOMPARE(MapOf(*h.f).imgSPOT[5]->accessibleName(), h.f->text("map.spot6").trimmed() + QStringLiteral("を調べる"));
 }
 
@@ -119,12 +121,12 @@ void TestAccessible::linesHintsAndQuestionsAnnounced() {
     QTest::keyClick(h.f->comforts->host(), Qt::Key_Y);
     h.clock.advance(17000);
     h.clickAt(400, 300);
-    h.click(h.f->comHINT);
-    said(h.f->lblHINT);
-    h.click(h.f->comSUIRI);
-    said(h.f->lblSITUMON);
-    h.click(h.f->lblANS[0]);
-    said(h.f->lblSITUMON);
+    h.click(DeductionOf(*h.f).comHINT);
+    said(DeductionOf(*h.f).lblHINT);
+    h.click(DeductionOf(*h.f).comSUIRI);
+    said(RiddleOf(*h.f).lblSITUMON);
+    h.click(RiddleOf(*h.f).lblANS[0]);
+    said(RiddleOf(*h.f).lblSITUMON);
 }
 
 QTEST_MAIN(TestAccessible)

@@ -174,6 +174,7 @@ Comforts::Comforts(FrmMain& f)
     // The window's natural size is its menu bar's height over the scene.
     restoreWindow();
     qApp->installEventFilter(this);
+    f.router.addClickHandler(this, [this](const QMouseEvent& e) { return clicked(e); });
     if (settings_.unreadable()) {
         // Told once the window is up; nothing is written over the file.
         QTimer::singleShot(0, this, [this] {
@@ -203,9 +204,10 @@ void Comforts::createMenuItems() {
     f_.menuCOFIG->addMenu(volume);
     f_.menuCOFIG->addSeparator();
 
+    // Keys shown after a tab are only a hint: the keys themselves are read
+    // from the scene (F11 and Alt+Return in keyPressed), so each press acts once.
     fullScreenItem_ = f_.menuCOFIG->addAction(f_.text("menu.fullScreen"));
     fullScreenItem_->setCheckable(true);
-    fullScreenItem_->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(QStringLiteral("Alt+Return"))});
     connect(fullScreenItem_, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
     QAction* normal = f_.menuCOFIG->addAction(f_.text("menu.normalSize"));
     connect(normal, &QAction::triggered, this, [this] {
@@ -215,8 +217,6 @@ void Comforts::createMenuItems() {
     });
     f_.menuCOFIG->addSeparator();
 
-    // Keys shown after a tab are only a hint: the keys themselves are read
-    // from the scene, so they do not reach the game twice.
     backlogItem_ = f_.menuCOFIG->addAction(f_.text("menu.backlog"));
     connect(backlogItem_, &QAction::triggered, this, &Comforts::openBacklog);
     skipItem_ = f_.menuCOFIG->addAction(f_.text("menu.skip"));
@@ -310,29 +310,6 @@ bool Comforts::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
         break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        // Any click on the game ends skip and auto; the click itself goes on as usual.
-        if (ours(watched)) {
-            setSkip(false);
-            setAuto(false);
-            if (swallowClick(e)) return true;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (swallowRelease_ && ours(watched)) {
-            swallowRelease_ = static_cast<QMouseEvent*>(e)->buttons() != Qt::NoButton;
-            return true;
-        }
-        // A release not taken by a widget goes on to its parents; one refresh is enough.
-        if (ours(watched) && !refreshDue_) {
-            refreshDue_ = true;
-            QTimer::singleShot(0, this, [this] {
-                refreshDue_ = false;
-                refreshMarker();
-            });
-        }
-        break;
     case QEvent::WindowDeactivate:
         // A key released in another window never reaches us.
         if (watched == &f_ && heldSkip_) setSkip(false);
@@ -346,6 +323,28 @@ bool Comforts::eventFilter(QObject* watched, QEvent* e) {
         break;
     default:
         break;
+    }
+    return false;
+}
+
+bool Comforts::clicked(const QMouseEvent& e) {
+    if (e.type() != QEvent::MouseButtonRelease) {
+        // Any click on the game ends skip and auto; the click itself goes on as usual.
+        setSkip(false);
+        setAuto(false);
+        return swallowClick(e);
+    }
+    if (swallowRelease_) {
+        swallowRelease_ = e.buttons() != Qt::NoButton;
+        return true;
+    }
+    if (!refreshDue_) {
+        // Once the control has taken the click.
+        refreshDue_ = true;
+        QTimer::singleShot(0, this, [this] {
+            refreshDue_ = false;
+            refreshMarker();
+        });
     }
     return false;
 }
@@ -771,12 +770,11 @@ void Comforts::showText() {
 // A click that closes the guide or brings the message window back does only
 // that; the middle button hides the message window. The press is taken, and so
 // is its release, so that no control sees half a click.
-bool Comforts::swallowClick(QEvent* e) {
-    const auto* m = static_cast<QMouseEvent*>(e);
+bool Comforts::swallowClick(const QMouseEvent& e) {
     if (guideOpen()) closeGuide();
     else if (textHidden()) showText();
-    else if (m->button() == Qt::MiddleButton) hideText();
-    else if (m->button() == Qt::LeftButton && finishTyping()) {}
+    else if (e.button() == Qt::MiddleButton) hideText();
+    else if (e.button() == Qt::LeftButton && finishTyping()) {}
     else return false;
     swallowRelease_ = true;
     return true;

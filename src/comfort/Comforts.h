@@ -23,6 +23,7 @@ class GameView;
 class Marker;
 class SceneHost;
 class QAction;
+class QMouseEvent;
 class QMenu;
 class QWidget;
 class Timer;
@@ -46,6 +47,10 @@ public:
     void keyReleased(int key);
     // angle in eighths of a degree as Qt reports it: positive is wheel up.
     bool wheelTurned(int angle);
+    // A mouse button pressed or released on the game, before the control
+    // under the pointer has it (through the input router).
+    // True when the click was the comforts' own and goes no further.
+    bool clicked(const QMouseEvent& e);
 
     // What a left click on the current screen does, ending skip and auto.
     void advance();
@@ -139,7 +144,7 @@ private:
     void typeTick();
     bool finishTyping();
     void updateSign();
-    bool swallowClick(QEvent* e);
+    bool swallowClick(const QMouseEvent& e);
 
     FrmMain& f_;
     UserSettings settings_;

@@ -1,5 +1,7 @@
 #include "ControlNames.h"
 
+#include "deduction/Deduction.h"
+#include "deduction/Riddle.h"
 #include "ending/Gallery.h"
 #include "investigation/Map.h"
 #include "platform/Accessible.h"
@@ -52,26 +54,28 @@ void NameControls(FrmMain& f) {
     add(f.router.find<StoryScreen>()->ClickMAP, "ClickMAP", button);
     add(CardOf(f).lblTITLE, "lblTITLE");
 
-    add(f.comABOUT, "comABOUT", button);
-    add(f.comHINT, "comHINT", button);
-    add(f.comNEXT, "comNEXT", button);
-    add(f.comSUIRI, "comSUIRI", button);
-    add(f.comTALK, "comTALK", button);
-    add(f.Click_Suiri, "Click_Suiri", button);
-    add(f.lblHINTA, "lblHINTA");
-    add(f.lblHINT, "lblHINT");
+    const DeductionScreen& d = DeductionOf(f);
+    add(d.comABOUT, "comABOUT", button);
+    add(d.comHINT, "comHINT", button);
+    add(d.comNEXT, "comNEXT", button);
+    add(d.comSUIRI, "comSUIRI", button);
+    add(d.comTALK, "comTALK", button);
+    add(d.Click_Suiri, "Click_Suiri", button);
+    add(d.lblHINTA, "lblHINTA");
+    add(d.lblHINT, "lblHINT");
     for (int k = 1; k <= 5; ++k) {
-        add(f.ani[static_cast<size_t>(k)], "ani", pane, k);
-        add(f.aniStrip[static_cast<size_t>(k)], "aniStrip", picture, k);
+        add(d.ani[static_cast<size_t>(k)], "ani", pane, k);
+        add(d.aniStrip[static_cast<size_t>(k)], "aniStrip", picture, k);
     }
 
-    add(f.lblDAIMEI, "lblDAIMEI");
-    add(f.lblHONBUN, "lblHONBUN");
-    add(f.lblSITUMON, "lblSITUMON");
-    for (int i = 0; i < 4; ++i) add(f.lblANS[static_cast<size_t>(i)], "lblANS", button, i, QString::number(i + 1));
-    add(f.lblBASE, "lblBASE");
-    add(f.lblKANREN, "lblKANREN");
-    add(f.Label2, "Label2");
+    const RiddleScreen& r = RiddleOf(f);
+    add(r.lblDAIMEI, "lblDAIMEI");
+    add(r.lblHONBUN, "lblHONBUN");
+    add(r.lblSITUMON, "lblSITUMON");
+    for (int i = 0; i < 4; ++i) add(r.lblANS[static_cast<size_t>(i)], "lblANS", button, i, QString::number(i + 1));
+    add(r.lblBASE, "lblBASE");
+    add(r.lblKANREN, "lblKANREN");
+    add(r.Label2, "Label2");
 
     const TitleScreen& title = TitleOf(f);
     add(title.lblTTL01, "lblTTL01");
@@ -109,7 +113,7 @@ void NameControls(FrmMain& f) {
     }
 
     // What the player reads next is read out as it appears.
-    for (GameLabel* line : {f.lblMAIN[0], f.lblMAIN[1], f.lblHINT, f.lblSITUMON}) {
+    for (GameLabel* line : {f.lblMAIN[0], f.lblMAIN[1], d.lblHINT, r.lblSITUMON}) {
         QObject::connect(line, &GameLabel::captionChanged, line, [line](const QString& caption) {
             if (!caption.trimmed().isEmpty()) Announce(line, GameLabel::displayText(caption));
         });
