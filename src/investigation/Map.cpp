@@ -121,6 +121,11 @@ void imgSPOT_Click(FrmMain& f, int index) {
     s.gDAYNO += 1;
 }
 
+void comKAKUNINYES_Click(FrmMain& f) {
+    MapOf(f).picKAKUNIN->hide();
+    RunConfirmedWeek(f);
+}
+
 void comKAKUNINNO_Click(FrmMain& f) {
     GameState& s = f.st;
     const MapScreen& m = MapOf(f);

@@ -12,6 +12,8 @@ class GamePanel;
 void EnterInvestigationMap(FrmMain& f);
 void UpdateCalendar(FrmMain& f);
 void imgSPOT_Click(FrmMain& f, int index);
+// The plan box: YES hides it and runs the week, NO returns to the plan.
+void comKAKUNINYES_Click(FrmMain& f);
 void comKAKUNINNO_Click(FrmMain& f);
 void comKAKUNINYES_MouseMove(FrmMain& f);
 void comKAKUNINNO_MouseMove(FrmMain& f);
