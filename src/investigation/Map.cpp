@@ -196,6 +196,18 @@ bool MapScreen::choose(int n) {
     return true;
 }
 
+std::vector<Screen::KeyUse> MapScreen::keyUses() const {
+    if (planBoxUp())
+        return {{KeyUse::Own, {Qt::Key_Y, Qt::Key_Return}, f_.text("keys.planYes")},
+                {KeyUse::Own, {Qt::Key_N, Qt::Key_Escape}, f_.text("keys.planNo")}};
+    std::vector<KeyUse> uses;
+    for (int n = 1; n <= 6; ++n) {
+        const QString place = f_.text(QStringLiteral("map.spot%1").arg(n).toLatin1().constData()).trimmed();
+        uses.push_back({KeyUse::Numbers, {n}, f_.text("keys.place").arg(place)});
+    }
+    return uses;
+}
+
 bool MapScreen::key(int key) {
     if (!planBoxUp()) return false;
     switch (key) {

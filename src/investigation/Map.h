@@ -24,6 +24,7 @@ class MapScreen final : public Screen {
 public:
     explicit MapScreen(FrmMain& f);
     QWidget* panel() const override;
+    std::vector<KeyUse> keyUses() const override;
     void escape() override;
     bool choose(int n) override;
     bool key(int key) override;
