@@ -105,6 +105,11 @@ void TestProgress::quickSaveAndQuitThenQuickLoadShowsTheSamePixels() {
     // The story goes on from there as it did before.
     h.clickStory();
     QCOMPARE(line(h), next);
+    // The key guide names the keys.
+    QString guide;
+    for (const Comforts::KeyRow& row : h.f->comforts->keyGuide())
+        for (int k : row.keys) guide += h.f->comforts->keyName(k) + QLatin1Char(' ');
+    for (const char* name : {"F5", "F9", "←", "Backspace"}) QVERIFY2(guide.contains(QString::fromUtf8(name)), name);
     // The menu item does the same as the key.
     keeper(h).actionQuickLoad()->trigger();
     QCOMPARE(h.st().gSTEP, step);

@@ -1,5 +1,6 @@
 #include "GameWindow.h"
 
+#include "ControlNames.h"
 #include "DevControls.h"
 #include "ProgressKeeper.h"
 #include "audio/Music.h"
@@ -38,6 +39,7 @@ GameWindow::GameWindow(Services& services, const Content& content) : FrmMain(ser
     router.watchClicks(centralWidget());
     keeper_ = new ProgressKeeper(*this);
     ways.notify = [this](const QString& text) { keeper_->notify(text); };
+    NameControls(*this);
 }
 
 // The comforts go first: they watch the application's events, which keep

@@ -5,6 +5,7 @@
 #include "comfort/Comforts.h"
 #include "content/Content.h"
 #include "investigation/Map.h"
+#include "platform/Accessible.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -75,6 +76,9 @@ protected:
 
 ProgressKeeper::ProgressKeeper(FrmMain& f) : QObject(&f), f_(f) {
     notice_ = new SaveNotice(f.scene);
+    notice_->setObjectName(QStringLiteral("lblNOTICE"));
+    notice_->setAccessibleName(f.text("save.noticeTitle"));
+    SetAccessibleRole(notice_, QAccessible::StaticText);
     noticeTimer_ = f.sv.clock.createTimer();
     noticeTimer_->setInterval(kNoticeMs);
     noticeTimer_->onTick = [this] {
@@ -96,12 +100,23 @@ ProgressKeeper::ProgressKeeper(FrmMain& f) : QObject(&f), f_(f) {
     resumeLine_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     resumeLine_->setAttribute(Qt::WA_TransparentForMouseEvents);
     resumeLine_->setCaption(f.text("resume.offer"));
+    resumeLine_->setObjectName(QStringLiteral("lblRESUME"));
+    resumeLine_->setAccessibleName(f.text("resume.offer"));
     const bool offered = ReadWholeFile(ResumeFileIn(f.sv.workDir), SceneSnapshot::kMaxBytes).status !=
                          FileBytes::Status::Missing;
     resumeLine_->setVisible(offered);
     resumeItem_->setEnabled(offered);
 
     f.comforts->commandKey = [this](int k) { return key(k); };
+    f.comforts->commandKeyRows = [this] {
+        std::vector<Comforts::KeyRow> rows;
+        if (resumeOffered() && dynamic_cast<TitleScreen*>(f_.router.current()))
+            rows.push_back({{Qt::Key_C}, f_.text("keys.resume")});
+        if (onStory()) rows.push_back({{Qt::Key_Left, Qt::Key_Backspace}, f_.text("keys.rollback")});
+        rows.push_back({{Qt::Key_F5}, f_.text("keys.quickSave")});
+        rows.push_back({{Qt::Key_F9}, f_.text("keys.quickLoad")});
+        return rows;
+    };
     BacklogPanel* backlog = f.comforts->backlog();
     backlog->returnLabel = f.text("backlog.returnHere");
     backlog->returnable = [this](qint64 n) {
@@ -130,6 +145,7 @@ ProgressKeeper::~ProgressKeeper() {
     // The comforts may outlive the keeper for a moment while the window goes.
     if (f_.comforts) {
         f_.comforts->commandKey = nullptr;
+        f_.comforts->commandKeyRows = nullptr;
         f_.comforts->backlog()->returnable = nullptr;
     }
 }
@@ -366,6 +382,8 @@ bool ProgressKeeper::rollbackToLine(qint64 n) {
 
 void ProgressKeeper::notify(const QString& text) {
     notice_->text = text;
+    notice_->setAccessibleDescription(text);
+    Announce(notice_, text);
     notice_->raise();
     notice_->show();
     notice_->update();
