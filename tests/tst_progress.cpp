@@ -434,8 +434,17 @@ void TestProgress::slotSavesAndLoadsAreNoticed() {
     Harness h;
     h.start();
     playLines(h, 2);
+    h.clickStory();
+    // Refused: no notice, and the lines can still be taken back.
+    const int depth = keeper(h).rollbackDepth();
+    QVERIFY(depth > 0);
+    h.dialogs.answers = {false};
+    h.f->menuSAV[1]->trigger();
+    QVERIFY(!keeper(h).noticeShown());
+    QCOMPARE(keeper(h).rollbackDepth(), depth);
     h.dialogs.answers = {true};
     h.f->menuSAV[2]->trigger();
+    QCOMPARE(keeper(h).rollbackDepth(), 0);
     QCOMPARE(keeper(h).noticeText(), QStringLiteral("データ２に記録しました"));
     QVERIFY(keeper(h).noticeShown());
     h.clock.advance(ProgressKeeper::kNoticeMs - 100);
@@ -447,11 +456,6 @@ void TestProgress::slotSavesAndLoadsAreNoticed() {
     h.dialogs.answers = {true};
     h.f->menuLOADn[2]->trigger();
     QCOMPARE(keeper(h).noticeText(), QStringLiteral("データ２を読み込みました"));
-    // Refused: no notice.
-    h.clock.advance(ProgressKeeper::kNoticeMs);
-    h.dialogs.answers = {false};
-    h.f->menuSAV[1]->trigger();
-    QVERIFY(!keeper(h).noticeShown());
     // From the title's entry.
     h.dialogs.answers = {true};
     h.f->menuTITLE->trigger();

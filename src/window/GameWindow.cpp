@@ -38,7 +38,7 @@ GameWindow::GameWindow(Services& services, const Content& content) : FrmMain(ser
     // Every click on the game passes the router's click handlers first.
     router.watchClicks(centralWidget());
     keeper_ = new ProgressKeeper(*this);
-    ways.notify = [this](const QString& text) { keeper_->notify(text); };
+    ways.notify = [this](const QString& text) { keeper_->slotWrittenOrRead(text); };
     NameControls(*this);
 }
 

@@ -131,10 +131,6 @@ ProgressKeeper::ProgressKeeper(FrmMain& f) : QObject(&f), f_(f) {
     // A rollback never crosses a card, another screen, a save or a load.
     for (QWidget* panel : {f.picOMAKE, f.picOP, f.picTITLE, f.picSUIRI, f.picEND, f.picRIDDLE, f.picTYOUSA})
         panel->installEventFilter(this);
-    for (int n = 1; n <= 3; ++n) {
-        connect(f.menuSAV[n], &QAction::triggered, this, &ProgressKeeper::forget);
-        connect(f.menuLOADn[n], &QAction::triggered, this, &ProgressKeeper::forget);
-    }
 
     // A logout ends the program without closing the window first.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &ProgressKeeper::keepForResume);
@@ -379,6 +375,11 @@ bool ProgressKeeper::rollbackToLine(qint64 n) {
 }
 
 // ---- Notice ---------------------------------------------------------------
+
+void ProgressKeeper::slotWrittenOrRead(const QString& text) {
+    forget();
+    notify(text);
+}
 
 void ProgressKeeper::notify(const QString& text) {
     notice_->text = text;

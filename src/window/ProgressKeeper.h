@@ -41,6 +41,9 @@ public:
 
     // A short line over the scene that goes away by itself.
     void notify(const QString& text);
+    // A slot was saved or loaded: nothing before it is taken back, and the
+    // player is told.
+    void slotWrittenOrRead(const QString& text);
     QString noticeText() const;
     bool noticeShown() const;
 
