@@ -13,6 +13,9 @@
 #include <QAccessible>
 #include <QAccessibleValueChangeEvent>
 #include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -34,9 +37,14 @@ public:
     Listen() {
         gHeard = &heard;
         QAccessible::installUpdateHandler(RecordUpdate);
-        QAccessible::setActive(true);   // as when a screen reader listens
+        // As when a screen reader listens: Qt passes events on only then.
+        platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+        QVERIFY(QAccessible::isActive());
     }
     ~Listen() {
+        if (platform) platform->setActive(false);
         QAccessible::installUpdateHandler(nullptr);
         gHeard = nullptr;
     }
@@ -47,6 +55,7 @@ public:
         return out;
     }
     QList<Heard> heard;
+    QPlatformAccessibility* platform = nullptr;
 };
 
 } // namespace
@@ -92,18 +101,14 @@ void TestAccessible::everyControlNamed() {
 
 // Each new story line is read out as it is shown, typed out or not; so
 // are the talk's lines, the hint list and each riddle question. The text stays
-// in the control's description for a reader that asks later. Qt passes the
-// events on only while a screen reader listens, which the test platform may
-// not offer; the descriptions are checked either way.
+// in the control's description for a reader that asks later.
 void TestAccessible::linesHintsAndQuestionsAnnounced() {
     Harness h;
     h.start();
     Listen listen;
-    const bool events = QAccessible::isActive();
     auto said = [&](GameLabel* label) {
         const QString text = GameLabel::displayText(label->caption());
         QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description), text);
-        if (!events) return;
         const QStringList heard = listen.by(label);
         QVERIFY(!heard.isEmpty());
         QCOMPARE(heard.last(), text);

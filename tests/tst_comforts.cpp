@@ -1088,7 +1088,7 @@ void TestComforts::confirmationBoxKeys() {
     });
     QCOMPARE(dialogs.askYesNo(QStringLiteral("確認"), QStringLiteral("？")), yes);
 
-    // The plan box on the map answers Y and Return with YES, N and Esc with NO.
+    // The plan box on the map answers the same: Y with YES; N, Return and Esc with NO.
     Harness h;
     h.start();
     h.click(TitleOf(*h.f).comSTART);
@@ -1096,8 +1096,7 @@ void TestComforts::confirmationBoxKeys() {
     for (int day = 0; day < 5; ++day) key(h, Qt::Key_1);
     QVERIFY(shown(MapOf(*h.f).picKAKUNIN));
     key(h, pressed);
-    const bool planYes = pressed == Qt::Key_Y || pressed == Qt::Key_Return;
-    QCOMPARE(h.st().gMODE, qint16(planYes ? 3 : 2));
+    QCOMPARE(h.st().gMODE, qint16(yes ? 3 : 2));
     QCOMPARE(shown(MapOf(*h.f).picKAKUNIN), false);
 }
 

@@ -198,8 +198,8 @@ bool MapScreen::choose(int n) {
 
 std::vector<Screen::KeyUse> MapScreen::keyUses() const {
     if (planBoxUp())
-        return {{KeyUse::Own, {Qt::Key_Y, Qt::Key_Return}, f_.text("keys.planYes")},
-                {KeyUse::Own, {Qt::Key_N, Qt::Key_Escape}, f_.text("keys.planNo")}};
+        return {{KeyUse::Own, {Qt::Key_Y}, f_.text("keys.planYes")},
+                {KeyUse::Own, {Qt::Key_N, Qt::Key_Return, Qt::Key_Escape}, f_.text("keys.planNo")}};
     std::vector<KeyUse> uses;
     for (int n = 1; n <= 6; ++n) {
         const QString place = f_.text(QStringLiteral("map.spot%1").arg(n).toLatin1().constData()).trimmed();
@@ -211,11 +211,12 @@ std::vector<Screen::KeyUse> MapScreen::keyUses() const {
 bool MapScreen::key(int key) {
     if (!planBoxUp()) return false;
     switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
     case Qt::Key_Y:
         comKAKUNINYES_Click(f_);
         return true;
+    // Return presses the default answer, NO, as in every Yes/No box.
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
     case Qt::Key_N:
         comKAKUNINNO_Click(f_);
         return true;
