@@ -229,6 +229,8 @@ private:
             {Qt::Key_Home, {}, "Home"},     {Qt::Key_End, {}, "End"},         {Qt::Key_Y, {}, "Y"},
             {Qt::Key_N, {}, "N"},           {Qt::Key_F11, {}, "F11"},         {Qt::Key_Return, Qt::AltModifier, "Alt+Return"},
             {Qt::Key_A, {}, "A"},           {Qt::Key_H, {}, "H"},             {Qt::Key_F1, {}, "F1"},
+            {Qt::Key_F5, {}, "F5"},         {Qt::Key_F9, {}, "F9"},           {Qt::Key_Backspace, {}, "Backspace"},
+            {Qt::Key_C, {}, "C"},
         };
         const auto& k = kKeys[below(rng_, int(std::size(kKeys)))];
         log(QStringLiteral("key %1").arg(QLatin1String(k.name)));

@@ -58,6 +58,7 @@ void BacklogPanel::addLine(const QString& line) {
     e.height = heightOf(e.text);
     const bool atEnd = offset_ >= maxOffset() - 0.5;
     entries_.push_back(e);
+    ++added_;
     total_ += e.height;
     while (entries_.size() > size_t(kKeep)) {
         total_ -= entries_.front().height;
@@ -66,6 +67,30 @@ void BacklogPanel::addLine(const QString& line) {
     }
     if (atEnd || isHidden()) offset_ = maxOffset();
     if (!isHidden()) update();
+}
+
+void BacklogPanel::dropFrom(qint64 n) {
+    while (!entries_.empty() && added_ > n) {
+        total_ -= entries_.back().height;
+        entries_.pop_back();
+        --added_;
+    }
+    added_ = qMin(added_, qMax<qint64>(n, 0));
+    offset_ = qMin(offset_, maxOffset());
+    pointed_ = -1;
+    if (!isHidden()) update();
+}
+
+qint64 BacklogPanel::lineAt(QPointF p) const {
+    const QRectF area = listArea();
+    if (!area.contains(p)) return -1;
+    qreal y = area.top() - offset_;
+    const qint64 first = added_ - qint64(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (p.y() >= y && p.y() < y + entries_[i].height) return first + qint64(i);
+        y += entries_[i].height;
+    }
+    return -1;
 }
 
 QRectF BacklogPanel::listArea() const { return QRectF(0, 64, 800, 520); }
@@ -117,8 +142,11 @@ void BacklogPanel::paintEvent(QPaintEvent*) {
         p->drawText(area, Qt::AlignCenter, emptyNote);
     }
     qreal y = area.top() - offset_;
+    qint64 serial = added_ - qint64(entries_.size());
     for (const BacklogEntry& e : entries_) {
         if (y > area.bottom()) break;
+        const bool pointed = serial++ == pointed_;
+        if (pointed) p->fillRect(QRectF(kSpeakerLeft - 8, y - 2, 736, e.height), QColor(255, 255, 255, 36));
         if (y + e.height >= area.top()) {
             if (!e.speaker.isEmpty()) {
                 p->setFont(speakerFont_);
@@ -129,6 +157,14 @@ void BacklogPanel::paintEvent(QPaintEvent*) {
             p->setFont(font_);
             p->setPen(Qt::white);
             p->drawText(QRectF(kTextLeft, y, kTextWidth, e.height), Qt::TextWordWrap | Qt::AlignTop, e.text);
+        }
+        if (pointed) {
+            // The offer to put the scene back to this line.
+            const QRectF offer(624, y - 2, 136, 22);
+            p->fillRect(offer, QColor(0x30, 0x3A, 0x58));
+            p->setFont(hintFont_);
+            p->setPen(QColor(0xF0, 0xC8, 0x78));
+            p->drawText(offer, Qt::AlignCenter, returnLabel);
         }
         y += e.height;
     }
@@ -145,4 +181,15 @@ void BacklogPanel::paintEvent(QPaintEvent*) {
 void BacklogPanel::mousePressEvent(QMouseEvent* e) {
     e->accept();
     if (e->button() == Qt::RightButton) emit closeRequested();
+    if (e->button() != Qt::LeftButton) return;
+    const qint64 line = lineAt(e->position());
+    if (line >= 0 && returnable && returnable(line)) emit returnRequested(line);
+}
+
+void BacklogPanel::mouseMoveEvent(QMouseEvent* e) {
+    qint64 line = lineAt(e->position());
+    if (line >= 0 && !(returnable && returnable(line))) line = -1;
+    if (line == pointed_) return;
+    pointed_ = line;
+    update();
 }

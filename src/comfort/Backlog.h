@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QString>
 #include <deque>
+#include <functional>
 
 struct BacklogEntry {
     QString speaker;   // plain prefix before "：", or empty
@@ -25,6 +26,17 @@ public:
     void setTextFont(const QFont& font);
     void addLine(const QString& line);
     const std::deque<BacklogEntry>& entries() const { return entries_; }
+    // Lines are numbered from 0 in the order they were added, the dropped
+    // ones included: the number the next line gets.
+    qint64 added() const { return added_; }
+    // Forgets the lines numbered from n on, as if they had never been added.
+    void dropFrom(qint64 n);
+    // Whether the scene can be put back to where line n was shown; such a
+    // line, pointed at, offers "returnLabel" and a click on it asks for it.
+    std::function<bool(qint64 n)> returnable;
+    QString returnLabel;
+    // The kept line under a scene point, by its number; -1 for none.
+    qint64 lineAt(QPointF p) const;
 
     // Opening shows the newest lines at the bottom.
     void open();
@@ -39,15 +51,19 @@ public:
 
 signals:
     void closeRequested();
+    void returnRequested(qint64 line);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     QRectF listArea() const;
     qreal heightOf(const QString& text) const;
     std::deque<BacklogEntry> entries_;
+    qint64 added_ = 0;
+    qint64 pointed_ = -1;
     qreal total_ = 0;
     qreal offset_ = 0;
     QFont font_;

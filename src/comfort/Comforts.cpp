@@ -388,6 +388,10 @@ bool Comforts::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     }
     if (modifiers & Qt::ControlModifier) return false;
 
+    if (commandKey && commandKey(key)) {
+        refreshMarker();
+        return true;
+    }
     Screen* screen = f_.router.current();
     if (screen && screen->key(key)) {
         refreshMarker();
@@ -673,7 +677,7 @@ QString Comforts::keyName(int key) const {
         {Qt::Key_Right, "keys.name.Right"},   {Qt::Key_Up, "keys.name.Up"},
         {Qt::Key_Down, "keys.name.Down"},     {Qt::Key_PageDown, "keys.name.PageDown"},
         {Qt::Key_PageUp, "keys.name.PageUp"}, {Qt::Key_Escape, "keys.name.Escape"},
-        {Qt::Key_Control, "keys.name.Control"}};
+        {Qt::Key_Control, "keys.name.Control"}, {Qt::Key_Left, "keys.name.Left"}};
     for (const auto& [k, name] : kNames)
         if (k == key) return f_.text(name);
     return QKeySequence(key).toString(QKeySequence::NativeText);
@@ -703,6 +707,8 @@ std::vector<Comforts::KeyRow> Comforts::keyGuide() const {
             }
         }
     }
+    if (commandKeyRows)
+        for (KeyRow& row : commandKeyRows()) rows.push_back(std::move(row));
     // The comforts' own keys, where they have something to do.
     if (screen && screen->skipStep()) rows.push_back({{Qt::Key_Control}, f_.text("keys.skip")});
     rows.push_back({{kAutoKey}, f_.text("keys.auto")});

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QSize>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,6 +53,10 @@ public:
     // True when the click was the comforts' own and goes no further.
     bool clicked(const QMouseEvent& e);
 
+    // Keys of the window's own commands (quick save and load, resume,
+    // rollback), asked before the screen on top: true when one was used.
+    std::function<bool(int key)> commandKey;
+
     // What a left click on the current screen does, ending skip and auto.
     void advance();
 
@@ -76,6 +81,9 @@ public:
         QString what;
     };
     std::vector<KeyRow> keyGuide() const;
+    // The rows of the window's own command keys (see commandKey) for the
+    // screen on top.
+    std::function<std::vector<KeyRow>()> commandKeyRows;
     // The key's name as the guide writes it ("Enter", "↑", "F1").
     QString keyName(int key) const;
     void openGuide();

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "FlagFile.h"
+#include "SceneSnapshot.h"
 #include "SlotRecord.h"
 #include "platform/Dialogs.h"
 #include "shell/FrmMain.h"
@@ -61,6 +62,7 @@ void RemoveInterruptedWrites(FrmMain& f) {
     // One listing of each folder: the flags alone are 46 files in one folder.
     QStringList targets;
     for (int n = 1; n <= 3; ++n) targets << SlotFileIn(f.sv.workDir, n);
+    targets << QuickSaveFileIn(f.sv.workDir) << ResumeFileIn(f.sv.workDir);
     for (int n = 1; n <= kGalleryEntries; ++n) targets << flagPath(f, n);
     targets << f.recordFile(QStringLiteral("conf.asf"));
     if (!f.sv.userSettings.isEmpty()) targets << f.sv.userSettings;

@@ -97,13 +97,15 @@ public:
     // them in. The deduction screen's NEXT goes to the map, the last ending
     // slide back to the title, and the title's gallery entry opens the gallery;
     // the menu's quit keeps the player's own settings as a close does; the
-    // verdict of a case shows its closing line on the title card.
+    // verdict of a case shows its closing line on the title card; a save or
+    // load tells the player with a short notice on the scene.
     struct Ways {
         std::function<void()> toMap;
         std::function<void()> toTitleAfterEnding;
         std::function<void()> openGallery;
         std::function<void()> storeSettings;
         std::function<void(const QString&)> showCard;
+        std::function<void(const QString&)> notify;
     };
     Ways ways;
 

@@ -31,6 +31,7 @@ void continueFrom(FrmMain& f, int n) {
     f.picOP->hide();
     LoadSlot(f, n);
     if (f.st.gCASE == SlotRecord::kEmptyCase) f.st.gCASE = 0;
+    else NoticeSlot(f, "save.noticeLoaded", n);
     ScriptDispatcher(f);
 }
 

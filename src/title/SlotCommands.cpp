@@ -14,6 +14,15 @@
 
 bool LoadSlot(FrmMain& f, int n) {
     if (!ReadSlot(f, n)) return false;
+    EnterSavedScreen(f);
+    return true;
+}
+
+void NoticeSlot(FrmMain& f, const char* key, int n) {
+    if (f.ways.notify) f.ways.notify(f.text(key).arg(QChar(0xFF10 + n)));
+}
+
+void EnterSavedScreen(FrmMain& f) {
     GameState& s = f.st;
     if (s.gMODE == Mode::Map) {
         EnterInvestigationMap(f);
@@ -25,12 +34,11 @@ bool LoadSlot(FrmMain& f, int n) {
         EnterDeductionScreen(f);
         RestoreDeductionScreen(f);
     }
-    return true;
 }
 
 void menuSAV_Click(FrmMain& f, int n) {
     if (!f.sv.dialogs.askYesNo(f.text("prompt.title"), f.text("prompt.save"))) return;
-    SaveSlot(f, n);
+    if (SaveSlot(f, n)) NoticeSlot(f, "save.noticeSaved", n);
     // From the files, so that a failed save still shows what the slot holds.
     RefreshSlotCaptions(f);
 }
@@ -45,4 +53,5 @@ void menuLOAD_Click(FrmMain& f, int n) {
     RefreshSlotCaptions(f);
     ReleaseCardLock(f);
     f.picTITLE->hide();
+    NoticeSlot(f, "save.noticeLoaded", n);
 }

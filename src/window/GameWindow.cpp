@@ -2,6 +2,7 @@
 
 #include "ControlNames.h"
 #include "DevControls.h"
+#include "ProgressKeeper.h"
 #include "audio/Music.h"
 #include "comfort/Comforts.h"
 #include "deduction/Deduction.h"
@@ -24,7 +25,11 @@ GameWindow::GameWindow(Services& services, const Content& content) : FrmMain(ser
     ways.toMap = [this] { EnterInvestigationMap(*this); };
     ways.toTitleAfterEnding = [this] { ReturnToTitle(*this, TitleReturn::AfterEnding); };
     ways.openGallery = [this] { OpenGallery(*this); };
-    ways.storeSettings = [this] { comforts->storeSettings(); };
+    // The menu's quit keeps the game for the next start as a close does.
+    ways.storeSettings = [this] {
+        keeper_->keepForResume();
+        comforts->storeSettings();
+    };
     ways.showCard = [this](const QString& caption) { ShowCardCaption(*this, caption); };
     createScreens();
     bindEvents();
@@ -32,15 +37,21 @@ GameWindow::GameWindow(Services& services, const Content& content) : FrmMain(ser
     comforts = new Comforts(*this);
     // Every click on the game passes the router's click handlers first.
     router.watchClicks(centralWidget());
+    keeper_ = new ProgressKeeper(*this);
+    ways.notify = [this](const QString& text) { keeper_->slotWrittenOrRead(text); };
     NameControls(*this);
 }
 
 // The comforts go first: they watch the application's events, which keep
 // coming while the widgets are taken down.
-GameWindow::~GameWindow() { delete comforts; }
+GameWindow::~GameWindow() {
+    delete keeper_;
+    delete comforts;
+}
 
 void GameWindow::closeEvent(QCloseEvent* e) {
     Form_Unload(*this);
+    keeper_->keepForResume();
     comforts->storeSettings();
     e->accept();
 }

@@ -8,10 +8,15 @@
 #include <memory>
 #include <vector>
 
+class ProgressKeeper;
+
 class GameWindow final : public FrmMain {
 public:
     GameWindow(Services& services, const Content& content);
     ~GameWindow() override;
+
+    // Quick save and load, resume, rollback and the save notice.
+    ProgressKeeper* keeper() const { return keeper_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -21,4 +26,5 @@ private:
     void bindEvents();
 
     std::vector<std::unique_ptr<Screen>> screens_;
+    ProgressKeeper* keeper_ = nullptr;
 };

@@ -1,0 +1,467 @@
+// Keeping the player's progress: quick save and load, the game kept at a
+// close and offered at the next start, rollback of story lines, and the
+// notice after each save and load. Driven by keys and clicks as a player would.
+#include "Harness.h"
+
+#include "comfort/Backlog.h"
+#include "comfort/Comforts.h"
+#include "comfort/SceneHost.h"
+#include "persistence/SceneSnapshot.h"
+#include "platform/Clock.h"
+#include "platform/Widgets.h"
+#include "title/OpeningMenu.h"
+#include "window/GameWindow.h"
+#include "window/ProgressKeeper.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+ProgressKeeper& keeper(Harness& h) { return *static_cast<GameWindow&>(*h.f).keeper(); }
+void key(Harness& h, int k) { QTest::keyClick(h.f->comforts->host(), Qt::Key(k)); }
+QString line(Harness& h) { return h.f->lblMAIN[0]->caption(); }
+QString text(const char* k) { return GameContent().texts.value(QLatin1String(k)); }
+// The story window with its pictures and line, without the marker and notice over it.
+QImage story(Harness& h) { return h.f->winOPEN->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QString quickFile(Harness& h) { return QuickSaveFileIn(h.workDir.path()); }
+
+// The same window made again on the same folders, as at the next start.
+void restart(Harness& h) {
+    h.f->close();
+    h.f.reset();
+    h.start();
+}
+
+bool storyWaits(Harness& h) {
+    return !shown(h.f->picTITLE) && !shown(h.f->picOP) && shown(h.f->winOPEN) && !h.f->timWAIT->isEnabled() &&
+           h.st().gMODE == Mode::Story;
+}
+
+// A new game, clicked on until the story shows its n-th line since the last
+// card and waits on the story window.
+void playLines(Harness& h, int n) {
+    h.click(TitleOf(*h.f).comSTART);
+    int lines = 0;
+    QString last;
+    QVERIFY(h.storyUntil([&] {
+        if (!storyWaits(h)) {
+            lines = 0;
+            return false;
+        }
+        if (line(h) != last) ++lines;
+        last = line(h);
+        return lines >= n;
+    }));
+}
+
+} // namespace
+
+class TestProgress : public QObject {
+    Q_OBJECT
+private slots:
+    void quickSaveAndQuitThenQuickLoadShowsTheSamePixels();
+    void everyStepOfTheOpeningComesBack();
+    void theMapComesBackWithItsPlan();
+    void everyCloseKeepsTheGameForTheNextStart_data();
+    void everyCloseKeepsTheGameForTheNextStart();
+    void noGameInProgressLeavesNoOffer();
+    void quickCommandsWaitOutTimedSequences();
+    void brokenSnapshotsAreRefused_data();
+    void brokenSnapshotsAreRefused();
+    void rollbackOfThreeLinesShowsTheEarlierPixels();
+    void backlogLineTakesTheSceneBack();
+    void rollbackNeverCrossesACardOrASave();
+    void slotSavesAndLoadsAreNoticed();
+};
+
+void TestProgress::quickSaveAndQuitThenQuickLoadShowsTheSamePixels() {
+    Harness h(PictureFiles::Decoded);
+    h.start();
+    playLines(h, 4);
+    const QImage before = story(h);
+    const qint16 step = h.st().gSTEP;
+    const quint8 track = h.st().gBGMNO;
+    key(h, Qt::Key_F5);
+    QCOMPARE(keeper(h).noticeText(), text("quick.saved"));
+    QVERIFY(keeper(h).noticeShown());
+    h.clock.advance(ProgressKeeper::kNoticeMs);
+    QVERIFY(!keeper(h).noticeShown());
+    h.clickStory();
+    const QString next = line(h);
+
+    restart(h);
+    QVERIFY(shown(h.f->picOP));
+    QVERIFY(story(h) != before);
+    key(h, Qt::Key_F9);
+    QCOMPARE(keeper(h).noticeText(), text("quick.loaded"));
+    QVERIFY(!shown(h.f->picOP));
+    QVERIFY(story(h) == before);
+    QCOMPARE(h.st().gSTEP, step);
+    QCOMPARE(h.st().gBGMNO, track);
+    QCOMPARE(h.sound.mode(), SoundDevice::Mode::Playing);
+    QVERIFY(h.sound.file.endsWith(QStringLiteral("%1.wav").arg(track, 3, 10, QLatin1Char('0'))));
+    // The story goes on from there as it did before.
+    h.clickStory();
+    QCOMPARE(line(h), next);
+    // The key guide names the keys.
+    QString guide;
+    for (const Comforts::KeyRow& row : h.f->comforts->keyGuide())
+        for (int k : row.keys) guide += h.f->comforts->keyName(k) + QLatin1Char(' ');
+    for (const char* name : {"F5", "F9", "←", "Backspace"}) QVERIFY2(guide.contains(QString::fromUtf8(name)), name);
+    // The menu item does the same as the key.
+    keeper(h).actionQuickLoad()->trigger();
+    QCOMPARE(h.st().gSTEP, step);
+    QVERIFY(story(h) == before);
+}
+
+// Every place of the opening where the game waits for a click, cards and
+// full-screen pictures among them: a quick load after the next click, and a
+// rollback of that click, put back the same pixels, and the story goes on.
+void TestProgress::everyStepOfTheOpeningComesBack() {
+    Harness h(PictureFiles::Decoded);
+    h.start();
+    h.click(TitleOf(*h.f).comSTART);
+    auto scene = [&h] {
+        QImage out = story(h);
+        if (shown(h.f->picTITLE)) out = h.f->picTITLE->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return out;
+    };
+    int places = 0;
+    int rolledBack = 0;
+    while (h.st().gMODE == Mode::Story && places < 1000) {
+        if (h.f->timWAIT->isEnabled()) {
+            h.clock.advance(1600);
+            continue;
+        }
+        const QImage before = scene();
+        const QString shownLine = line(h);
+        const bool card = shown(h.f->picTITLE);
+        key(h, Qt::Key_F5);
+        QCOMPARE(keeper(h).noticeText(), text("quick.saved"));
+        h.clickStory();
+        if (h.st().gMODE != Mode::Story) break;
+        if (!card && keeper(h).rollbackDepth() == 1) {
+            key(h, Qt::Key_Left);
+            QVERIFY2(scene() == before, qPrintable(QStringLiteral("rollback at step %1").arg(h.st().gSTEP)));
+            ++rolledBack;
+            h.clickStory();
+        }
+        h.clock.advance(1600);  // a card that came up has opened again
+        key(h, Qt::Key_F9);
+        QVERIFY2(scene() == before, qPrintable(QStringLiteral("quick load at step %1").arg(h.st().gSTEP)));
+        QCOMPARE(line(h), shownLine);
+        QCOMPARE(shown(h.f->picTITLE), card);
+        h.clickStory();
+        ++places;
+    }
+    QVERIFY(places > 20);
+    QVERIFY(rolledBack > 10);
+    QCOMPARE(int(h.st().gMODE), int(Mode::Map));
+}
+
+void TestProgress::theMapComesBackWithItsPlan() {
+    Harness h(PictureFiles::Decoded);
+    h.start();
+    h.click(TitleOf(*h.f).comSTART);
+    QVERIFY(h.storyUntil([&] { return h.st().gMODE == Mode::Map; }));
+    auto map = [&h] { return h.f->picTYOUSA->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    for (int k : {Qt::Key_1, Qt::Key_3, Qt::Key_2}) key(h, k);
+    const QImage before = map();
+    key(h, Qt::Key_F5);
+    for (int k : {Qt::Key_4, Qt::Key_5}) key(h, k);
+    QVERIFY(map() != before);
+    key(h, Qt::Key_F9);
+    QVERIFY(map() == before);
+    QCOMPARE(int(h.st().gDAYNO), 4);
+    // The week goes on from there with the places chosen before the save.
+    for (int k : {Qt::Key_6, Qt::Key_6, Qt::Key_Y}) key(h, k);
+    QCOMPARE(int(h.st().gMODE), int(Mode::Deduction));
+    QCOMPARE((std::array<int, 5>{h.st().gDAYSPOT[1], h.st().gDAYSPOT[2], h.st().gDAYSPOT[3], h.st().gDAYSPOT[4],
+                                 h.st().gDAYSPOT[5]}),
+             (std::array<int, 5>{1, 3, 2, 6, 6}));
+}
+
+void TestProgress::everyCloseKeepsTheGameForTheNextStart_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("title bar") << "close";
+    QTest::newRow("menu quit") << "quit";
+    QTest::newRow("logout") << "aboutToQuit";
+}
+
+void TestProgress::everyCloseKeepsTheGameForTheNextStart() {
+    QFETCH(QString, how);
+    Harness h;
+    h.start();
+    QStringList entries;
+    for (GameLabel* l : TitleOf(*h.f).entries()) entries << l->caption();
+    QVERIFY(!keeper(h).actionResume()->isEnabled());
+    QVERIFY(!shown(keeper(h).resumeLine()));
+    playLines(h, 3);
+    const QString shownLine = line(h);
+    const qint16 step = h.st().gSTEP;
+    if (how == QLatin1String("quit")) {
+        h.dialogs.answers = {true};
+        h.f->menuSV->trigger();
+    } else if (how == QLatin1String("aboutToQuit")) {
+        QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit"));
+    }
+    h.f->close();
+    h.f.reset();
+    h.start();
+
+    // Offered beside the title's own entries, which are as they were.
+    QVERIFY(shown(h.f->picOP));
+    QVERIFY(shown(keeper(h).resumeLine()));
+    QVERIFY(keeper(h).actionResume()->isEnabled());
+    QStringList now;
+    for (GameLabel* l : TitleOf(*h.f).entries()) now << l->caption();
+    QCOMPARE(now, entries);
+    key(h, Qt::Key_C);
+    QVERIFY(!shown(h.f->picOP));
+    QCOMPARE(line(h), shownLine);
+    QCOMPARE(h.st().gSTEP, step);
+    QCOMPARE(keeper(h).noticeText(), text("resume.resumed"));
+    QVERIFY(!keeper(h).actionResume()->isEnabled());
+    // Lines read after it can be taken back to it.
+    h.clickStory();
+    QVERIFY(line(h) != shownLine);
+    key(h, Qt::Key_Left);
+    QCOMPARE(line(h), shownLine);
+}
+
+void TestProgress::noGameInProgressLeavesNoOffer() {
+    Harness h;
+    h.start();
+    playLines(h, 2);
+    restart(h);
+    QVERIFY(keeper(h).actionResume()->isEnabled());
+    // Not taken up: offered again at the next start.
+    restart(h);
+    QVERIFY(keeper(h).resumeOffered());
+    // A game left for the title: nothing to continue at the next start.
+    h.click(TitleOf(*h.f).comSTART);
+    QVERIFY(!keeper(h).resumeOffered());
+    h.dialogs.answers = {true};
+    h.f->menuTITLE->trigger();
+    restart(h);
+    QVERIFY(!keeper(h).resumeOffered());
+    QVERIFY(!shown(keeper(h).resumeLine()));
+    key(h, Qt::Key_C);
+    QVERIFY(shown(h.f->picOP));
+}
+
+// Refused with a notice, nothing else done: on the title there is nothing to
+// keep, a card coming up and the week playing back run by themselves.
+void TestProgress::quickCommandsWaitOutTimedSequences() {
+    Harness h;
+    h.start();
+    key(h, Qt::Key_F5);
+    QCOMPARE(keeper(h).noticeText(), text("quick.nothingToSave"));
+    key(h, Qt::Key_F9);
+    QCOMPARE(keeper(h).noticeText(), text("quick.none"));
+    QVERIFY(!QFile::exists(quickFile(h)));
+
+    h.click(TitleOf(*h.f).comSTART);
+    QVERIFY(h.storyUntil([&] { return h.st().gMODE == Mode::Map; }));
+    key(h, Qt::Key_F5);  // on the map
+    QCOMPARE(keeper(h).noticeText(), text("quick.saved"));
+    // Plan the week and let it run: while it plays back, F5 and F9 are refused.
+    for (int day = 0; day < 5; ++day) key(h, Qt::Key_1);
+    key(h, Qt::Key_Y);
+    QVERIFY(h.f->tim[1]->isEnabled());
+    const QByteArray before = [&] {
+        QFile file(quickFile(h));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const int mode = h.st().gMODE;
+    key(h, Qt::Key_F5);
+    QCOMPARE(keeper(h).noticeText(), text("quick.busy"));
+    key(h, Qt::Key_F9);
+    QCOMPARE(keeper(h).noticeText(), text("quick.busy"));
+    QCOMPARE(int(h.st().gMODE), mode);
+    QFile file(quickFile(h));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY(h.f->tim[1]->isEnabled() || h.f->tim[2]->isEnabled());
+    // Loaded back on the map when the week has run.
+    h.clock.advance(60000);
+    key(h, Qt::Key_F9);
+    QCOMPARE(int(h.st().gMODE), int(Mode::Map));
+    QVERIFY(shown(h.f->picTYOUSA));
+}
+
+void TestProgress::brokenSnapshotsAreRefused_data() {
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::newRow("version") << QByteArray("oxtquandrel-scene 1") << QByteArray("oxtquandrel-scene 2");
+    QTest::newRow("record") << QByteArray("record 0,") << QByteArray("record x,");
+    QTest::newRow("step") << QByteArray("\r\nstep ") << QByteArray("\r\nstep 99999");
+    QTest::newRow("picture outside") << QByteArray("parts/window.asf") << QByteArray("../../etc/passwd");
+    QTest::newRow("caption not encoded") << QByteArray("\r\ncard 0 ") << QByteArray("\r\ncard 0 a b");
+    QTest::newRow("line missing") << QByteArray("endstep 0\r\n") << QByteArray();
+    QTest::newRow("plan with a gap") << QByteArray("plan 0 0") << QByteArray("plan 0 2");
+    QTest::newRow("no CR LF") << QByteArray("\r\n") << QByteArray("\n");
+    QTest::newRow("other story") << QByteArray("script ") << QByteArray("script x");
+    QTest::newRow("story on the map") << QByteArray(",0,1,0\r\nscreen") << QByteArray(",0,2,0\r\nscreen");
+    QTest::newRow("map in a story") << QByteArray("screen story") << QByteArray("screen record");
+}
+
+// A quick save that is broken, or kept for another story, is refused with a
+// message; the game goes on untouched and the file is left as it is.
+void TestProgress::brokenSnapshotsAreRefused() {
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    Harness h;
+    h.start();
+    playLines(h, 2);
+    key(h, Qt::Key_F5);
+    QFile file(quickFile(h));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    QVERIFY(SceneSnapshot::parse(good).has_value());
+    QCOMPARE(SceneSnapshot::parse(good)->toText(), good);
+    QByteArray bad = good;
+    QVERIFY(bad.contains(from));
+    bad.replace(bad.indexOf(from), from.size(), to);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bad);
+    file.close();
+
+    h.clickStory();
+    const QImage before = story(h);
+    const qint16 step = h.st().gSTEP;
+    key(h, Qt::Key_F9);
+    QCOMPARE(h.dialogs.informed.size(), 1);
+    QVERIFY(h.dialogs.informed.first().contains(text("quick.refused")));
+    QCOMPARE(h.st().gSTEP, step);
+    QVERIFY(story(h) == before);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bad);
+}
+
+void TestProgress::rollbackOfThreeLinesShowsTheEarlierPixels() {
+    Harness h(PictureFiles::Decoded);
+    h.start();
+    playLines(h, 3);
+    const QImage before = story(h);
+    const QString earlier = line(h);
+    const qint16 step = h.st().gSTEP;
+    const quint8 track = h.st().gBGMNO;
+    QStringList next;
+    for (int i = 0; i < 3; ++i) {
+        h.clickStory();
+        next << line(h);
+    }
+    QVERIFY(storyWaits(h));
+    QVERIFY(story(h) != before);
+    const qint64 backlogBefore = h.f->comforts->backlog()->added();
+    for (int k : {Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Left}) key(h, k);
+    QVERIFY(story(h) == before);
+    QCOMPARE(line(h), earlier);
+    QCOMPARE(h.st().gSTEP, step);
+    QCOMPARE(h.st().gBGMNO, track);
+    // The lines taken back leave the history of lines too.
+    QCOMPARE(h.f->comforts->backlog()->added(), backlogBefore - 3);
+    // Played again, the scene goes the same way.
+    for (int i = 0; i < 3; ++i) {
+        h.clickStory();
+        QCOMPARE(line(h), next[i]);
+    }
+}
+
+void TestProgress::backlogLineTakesTheSceneBack() {
+    Harness h;
+    h.start();
+    playLines(h, 2);
+    const QString earlier = line(h);
+    const qint16 step = h.st().gSTEP;
+    for (int i = 0; i < 3; ++i) h.clickStory();
+    BacklogPanel* backlog = h.f->comforts->backlog();
+    const qint64 target = backlog->added() - 4;  // the line shown before the three clicks
+    key(h, Qt::Key_PageUp);
+    QVERIFY(shown(backlog));
+    int y = 0;
+    while (y < 600 && backlog->lineAt(QPointF(400, y)) != target) ++y;
+    QVERIFY(y < 600);
+    QVERIFY(backlog->returnable(target));
+    QVERIFY(!backlog->returnable(backlog->added() - 1));  // the line on screen now
+    QTest::mouseClick(backlog, Qt::LeftButton, {}, QPoint(400, y));
+    QVERIFY(!shown(backlog));
+    QCOMPARE(line(h), earlier);
+    QCOMPARE(h.st().gSTEP, step);
+    QCOMPARE(backlog->added(), target + 1);
+}
+
+void TestProgress::rollbackNeverCrossesACardOrASave() {
+    Harness h;
+    h.start();
+    playLines(h, 1);  // the game's first line: nothing before it
+    QCOMPARE(keeper(h).rollbackDepth(), 0);
+    const QString first = line(h);
+    key(h, Qt::Key_Left);
+    QCOMPARE(line(h), first);
+    QCOMPARE(keeper(h).noticeText(), text("rollback.none"));
+    h.clickStory();
+    h.clickStory();
+    QCOMPARE(keeper(h).rollbackDepth(), 2);
+    key(h, Qt::Key_F5);
+    QCOMPARE(keeper(h).rollbackDepth(), 0);
+    const QString saved = line(h);
+    key(h, Qt::Key_Backspace);
+    QCOMPARE(line(h), saved);
+    h.clickStory();
+    key(h, Qt::Key_F9);
+    QCOMPARE(keeper(h).rollbackDepth(), 0);
+    key(h, Qt::Key_Left);
+    QCOMPARE(line(h), saved);
+
+    // Past a card, the first line after it is as far back as it goes.
+    QVERIFY(h.storyUntil([&] { return shown(h.f->picTITLE); }));
+    key(h, Qt::Key_Left);
+    QVERIFY(shown(h.f->picTITLE));
+    QVERIFY(h.storyUntil([&] { return storyWaits(h); }));
+    QCOMPARE(keeper(h).rollbackDepth(), 0);
+    const QString afterCard = line(h);
+    key(h, Qt::Key_Left);
+    QCOMPARE(line(h), afterCard);
+    QVERIFY(storyWaits(h));
+}
+
+void TestProgress::slotSavesAndLoadsAreNoticed() {
+    Harness h;
+    h.start();
+    playLines(h, 2);
+    h.clickStory();
+    // Refused: no notice, and the lines can still be taken back.
+    const int depth = keeper(h).rollbackDepth();
+    QVERIFY(depth > 0);
+    h.dialogs.answers = {false};
+    h.f->menuSAV[1]->trigger();
+    QVERIFY(!keeper(h).noticeShown());
+    QCOMPARE(keeper(h).rollbackDepth(), depth);
+    h.dialogs.answers = {true};
+    h.f->menuSAV[2]->trigger();
+    QCOMPARE(keeper(h).rollbackDepth(), 0);
+    QCOMPARE(keeper(h).noticeText(), QStringLiteral("データ２に記録しました"));
+    QVERIFY(keeper(h).noticeShown());
+    h.clock.advance(ProgressKeeper::kNoticeMs - 100);
+    QVERIFY(keeper(h).noticeShown());
+    h.clock.advance(100);
+    QVERIFY(!keeper(h).noticeShown());
+    // The captions the slots give the menu items stay as they are.
+    QCOMPARE(h.f->menuSAV[2]->text(), h.f->menuLOADn[2]->text());
+    h.dialogs.answers = {true};
+    h.f->menuLOADn[2]->trigger();
+    QCOMPARE(keeper(h).noticeText(), QStringLiteral("データ２を読み込みました"));
+    // From the title's entry.
+    h.dialogs.answers = {true};
+    h.f->menuTITLE->trigger();
+    h.click(TitleOf(*h.f).comLOAD2);
+    QCOMPARE(keeper(h).noticeText(), QStringLiteral("データ２を読み込みました"));
+}
+
+QTEST_MAIN(TestProgress)
+#include "tst_progress.moc"
