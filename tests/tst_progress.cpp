@@ -57,6 +57,16 @@ void playLines(Harness& h, int n) {
     }));
 }
 
+// A new game played to the deduction screen after its first week.
+void toDeduction(Harness& h) {
+    h.click(TitleOf(*h.f).comSTART);
+    QVERIFY(h.storyUntil([&] { return h.st().gMODE == Mode::Map; }));
+    for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_Y}) key(h, k);
+    h.clock.advance(60000);
+    key(h, Qt::Key_Return);
+    QCOMPARE(int(h.st().gMODE), int(Mode::Deduction));
+}
+
 } // namespace
 
 class TestProgress : public QObject {
@@ -67,6 +77,8 @@ private slots:
     void theMapComesBackWithItsPlan();
     void theDeductionAndTheRiddleComeBack_data();
     void theDeductionAndTheRiddleComeBack();
+    void brokenRiddleSnapshotsAreRefused_data();
+    void brokenRiddleSnapshotsAreRefused();
     void everyCloseKeepsTheGameForTheNextStart_data();
     void everyCloseKeepsTheGameForTheNextStart();
     void noGameInProgressLeavesNoOffer();
@@ -213,12 +225,7 @@ void TestProgress::theDeductionAndTheRiddleComeBack() {
     QFETCH(bool, resume);
     Harness h(PictureFiles::Decoded);
     h.start();
-    h.click(TitleOf(*h.f).comSTART);
-    QVERIFY(h.storyUntil([&] { return h.st().gMODE == Mode::Map; }));
-    for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_Y}) key(h, k);
-    h.clock.advance(60000);
-    key(h, Qt::Key_Return);
-    QCOMPARE(int(h.st().gMODE), int(Mode::Deduction));
+    toDeduction(h);
     for (int k : keys) key(h, k);
     // The screen showing, and what decides where it goes next.
     auto screen = [&h] {
@@ -254,6 +261,50 @@ void TestProgress::theDeductionAndTheRiddleComeBack() {
         QVERIFY(screen() == after);
         QCOMPARE(state(), afterState);
     }
+}
+
+void TestProgress::brokenRiddleSnapshotsAreRefused_data() {
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::newRow("answer after the question") << QByteArray("riddle 3 1 2 0") << QByteArray("riddle 3 1 2 1");
+    QTest::newRow("question before left open") << QByteArray("riddle 3 1 2") << QByteArray("riddle 3 1 0");
+    QTest::newRow("answer 5") << QByteArray("riddle 3 1 2") << QByteArray("riddle 3 5 2");
+    QTest::newRow("past the confirmation") << QByteArray("riddle 3 1 2 0 0 0 0")
+                                           << QByteArray("riddle 7 1 2 1 1 1 1");
+    QTest::newRow("riddle in version 1") << QByteArray("oxtquandrel-scene 2") << QByteArray("oxtquandrel-scene 1");
+    QTest::newRow("version 3") << QByteArray("oxtquandrel-scene 2") << QByteArray("oxtquandrel-scene 3");
+    QTest::newRow("riddle on the map") << QByteArray(",0,3,0\r\nscreen") << QByteArray(",0,2,0\r\nscreen");
+    QTest::newRow("no such page") << QByteArray("deduction none") << QByteArray("deduction notes");
+    QTest::newRow("talk line without a talk") << QByteArray("deduction none 0 0 0") << QByteArray("deduction none 0 0 1");
+}
+
+// Whatever would put the riddle where play cannot take it is refused with a
+// message, and the riddle stays as it is.
+void TestProgress::brokenRiddleSnapshotsAreRefused() {
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    Harness h;
+    h.start();
+    toDeduction(h);
+    for (int k : {Qt::Key_4, Qt::Key_1, Qt::Key_2}) key(h, k);
+    key(h, Qt::Key_F5);
+    QFile file(quickFile(h));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bad = file.readAll();
+    file.close();
+    QVERIFY(bad.contains(from));
+    bad.replace(bad.indexOf(from), from.size(), to);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bad);
+    file.close();
+
+    key(h, Qt::Key_F9);
+    QCOMPARE(h.dialogs.informed.size(), 1);
+    QVERIFY(h.dialogs.informed.first().contains(text("quick.refused")));
+    QCOMPARE(int(h.st().gQUESTION), 3);
+    QCOMPARE(int(h.st().gANSWERNO[1]), 1);
+    QCOMPARE(int(h.st().gANSWERNO[2]), 2);
+    QVERIFY(shown(h.f->picRIDDLE));
 }
 
 void TestProgress::everyCloseKeepsTheGameForTheNextStart_data() {
