@@ -248,6 +248,10 @@ void TestProgress::theDeductionAndTheRiddleComeBack() {
         after = screen();
         afterState = state();
         QVERIFY(after != before);
+        // Over what was done since, in the same window.
+        key(h, Qt::Key_F9);
+        QVERIFY(screen() == before);
+        QCOMPARE(state(), kept);
     }
 
     restart(h);
