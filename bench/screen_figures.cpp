@@ -76,6 +76,26 @@ std::vector<uint32_t> grab(const Rect& r) {
     return px;
 }
 
+// Pixels of several rectangles, one after another.
+using Watch = std::vector<Rect>;
+std::vector<uint32_t> grab(const Watch& w) {
+    std::vector<uint32_t> px;
+    for (const Rect& r : w) {
+        const std::vector<uint32_t> part = grab(r);
+        px.insert(px.end(), part.begin(), part.end());
+    }
+    return px;
+}
+
+// A few rows across a band of text: they change with the text, and reading
+// them costs the X server little at any scale, so that the poll does not slow
+// down the drawing it waits for.
+Watch rowsOf(const Rect& r) {
+    Watch w;
+    for (int i = 1; i <= 3; ++i) w.push_back({r.x, r.y + r.h * i / 4, r.w, 1});
+    return w;
+}
+
 bool uniform(const std::vector<uint32_t>& px) {
     for (uint32_t p : px)
         if ((p & 0xFFFFFF) != (px.front() & 0xFFFFFF)) return false;
@@ -117,7 +137,7 @@ void moveTo(int x, int y) {
 
 // Presses and releases the left button at a point; returns when the release is
 // sent. What the press alone changed is in *before, read just ahead of the release.
-double click(int x, int y, const Rect& watch = {}, std::vector<uint32_t>* before = nullptr) {
+double click(int x, int y, const Watch& watch = {}, std::vector<uint32_t>* before = nullptr) {
     moveTo(x, y);
     sleepMs(20);
     gFakeButton(gDpy, 1, True, 0);
@@ -131,7 +151,7 @@ double click(int x, int y, const Rect& watch = {}, std::vector<uint32_t>* before
 }
 
 // Milliseconds until the pixels of r differ from before, or -1 after the timeout.
-double waitChange(const Rect& r, const std::vector<uint32_t>& before, double since, double timeoutMs) {
+double waitChange(const Watch& r, const std::vector<uint32_t>& before, double since, double timeoutMs) {
     while (nowMs() - since < timeoutMs) {
         if (grab(r) != before) return nowMs() - since;
         sleepMs(0.5);
@@ -310,10 +330,10 @@ void gameSeries(pid_t pid, const SceneMap& m, double idleMs, int clicks, pid_t s
                 std::map<std::string, Series>& f) {
     sleepMs(700);
     const Rect band = m.rect({200, 472, 400, 26});
-    std::vector<uint32_t> before = grab(band);
+    std::vector<uint32_t> before = grab(Watch{band});
     const double cpu0 = cpuNs(pid);
     const double start = click(m.px(412), m.py(484));
-    waitChange(band, before, start, 10000);
+    waitChange({band}, before, start, 10000);
     sleepMs(std::max(0.0, 2000 - (nowMs() - start)));
     f[key + ".fade"].add((cpuNs(pid) - cpu0) / 1e6);
     sleepMs(500);   // the music is up by now
@@ -327,8 +347,8 @@ void gameSeries(pid_t pid, const SceneMap& m, double idleMs, int clicks, pid_t s
     // change nothing (a card's lock) are left out.
     for (int i = 0; i < clicks; ++i) {
         const double main0 = mainCpuNs(pid);
-        const double at = click(m.px(400), m.py(510), band, &before);
-        const double t = waitChange(band, before, at, 400);
+        const double at = click(m.px(400), m.py(510), rowsOf(band), &before);
+        const double t = waitChange(rowsOf(band), before, at, 400);
         sleepMs(50);
         if (t >= 0) {
             f[key + ".click"].add(t);
@@ -424,8 +444,8 @@ int main(int argc, char* argv[]) {
                 for (int i = 0; i < clicks; ++i) {
                     std::vector<uint32_t> before;
                     const double main0 = mainCpuNs(pid);
-                    const double at = click(m.px(400), m.py(300), band, &before);
-                    const double ms = waitChange(band, before, at, 500);
+                    const double at = click(m.px(400), m.py(300), rowsOf(band), &before);
+                    const double ms = waitChange(rowsOf(band), before, at, 500);
                     sleepMs(50);
                     if (ms >= 0) {
                         f["bare.click"].add(ms);
@@ -474,9 +494,9 @@ int main(int argc, char* argv[]) {
             pid_t pid = 0;
             double t0 = 0;
             const double first = firstFrame(pid, isBare ? bare : game, isBare ? "/" : gameDir, &t0);
-            const std::vector<uint32_t> before = grab(watch);
+            const std::vector<uint32_t> before = grab(Watch{watch});
             clickNow(cx, cy);
-            const double changed = waitChange(watch, before, t0, 5000);
+            const double changed = waitChange({watch}, before, t0, 5000);
             const std::string name = isFull ? fullKey(size_t(k - 2)) : isBare ? "bare" : "game";
             f[name + ".first2"].add(first);
             f[name + ".answer"].add(changed);
