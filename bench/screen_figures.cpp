@@ -365,6 +365,9 @@ void gameSeries(pid_t pid, const SceneMap& m, double idleMs, int clicks, pid_t s
     std::vector<double> off = idlePercent(watched, idleMs);
     f[key + ".idle.off"].add(off[0]);
     if (server) f["server." + key + ".idle.off"].add(off[1]);
+    // The player still reading: from 12 s after the last input on.
+    sleepMs(std::max(0.0, 12000 - 1500 - idleMs));
+    f[key + ".idle.still"].add(idlePercent({pid}, idleMs)[0]);
     f[key + ".peak.end"].add(peakMiB(pid));
 }
 
@@ -527,6 +530,8 @@ int main(int argc, char* argv[]) {
                 f["bare.idle"].text("%.3f").c_str());
     std::printf("%-46s %-26s %-26s\n", "idle CPU, story screen, music off, % of a core", f["game.idle.off"].text("%.3f").c_str(),
                 f["bare.idle"].text("%.3f").c_str());
+    std::printf("%-46s %-26s %-26s\n", "  the same, 12 s after the last input", f["game.idle.still"].text("%.3f").c_str(),
+                f["bare.idle"].text("%.3f").c_str());
     std::printf("%-46s %-26s\n", "CPU in the 2 s after the start click, ms", f["game.fade"].text("%.1f").c_str());
     if (server) {
         std::printf("%-46s %-26s\n", "sound server CPU, music on, % of a core", f["server.game.idle.on"].text("%.3f").c_str());
@@ -559,6 +564,7 @@ int main(int argc, char* argv[]) {
         row("CPU in the 2 s after the start click, ms", "fade", "%.1f");
         row("idle CPU, music on, % of a core", "idle.on", "%.3f");
         row("idle CPU, music off, % of a core", "idle.off", "%.3f");
+        row("  the same, 12 s after the last input", "idle.still", "%.3f");
         row("peak resident at the first text, MiB", "peak", "%.1f");
         row("peak resident after clicks and music off, MiB", "peak.end", "%.1f");
     }
