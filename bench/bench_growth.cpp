@@ -74,8 +74,7 @@ int loadOnce(const QString& folder) {
         std::fprintf(stderr, "%s\n", qPrintable(errors.join(QLatin1Char('\n'))));
         return 1;
     }
-    std::printf("%f %f %f %f %d\n", interfaceMs, storyMs, statusMiB("VmRSS:") - rss0, statusMiB("VmHWM:"),
-                int(c.story.all().size()));
+    std::printf("%f %f %f %f\n", interfaceMs, storyMs, statusMiB("VmRSS:") - rss0, statusMiB("VmHWM:"));
     return 0;
 }
 
@@ -126,15 +125,14 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
             double interfaceMs = 0, storyMs = 0, grown = 0, peak = 0;
-            int n = 0;
-            std::sscanf(p.readAllStandardOutput().constData(), "%lf %lf %lf %lf %d", &interfaceMs, &storyMs, &grown,
-                        &peak, &n);
+            std::sscanf(p.readAllStandardOutput().constData(), "%lf %lf %lf %lf", &interfaceMs, &storyMs, &grown, &peak);
             f[factor]["interface"].v.push_back(interfaceMs);
             f[factor]["story"].v.push_back(storyMs);
             f[factor]["total"].v.push_back(interfaceMs + storyMs);
             f[factor]["grown"].v.push_back(grown);
             f[factor]["peak"].v.push_back(peak);
-            scripts[factor] = n;
+            scripts[factor] = int(QDir(root.filePath(QString::number(factor)) + QStringLiteral("/scripts"))
+                                      .entryList(QDir::Files).size());
         }
     }
 

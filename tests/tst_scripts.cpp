@@ -314,7 +314,7 @@ void TestScripts::addFrameRows() {
 }
 
 void TestScripts::everyScriptHasAFrame() {
-    QStringList scripts = GameContent().story.all().keys();
+    QStringList scripts = GameContent().story.names();
     for (const QString& base : kBaseScripts) scripts.removeAll(base);
     QStringList framed;
     for (const Frame& fr : kFrames) framed.append(QLatin1String(fr.script));
