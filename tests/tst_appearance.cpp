@@ -134,16 +134,17 @@ void TestAppearance::notebookHoldsTheWholeText() {
     deductionWithAllHints(h, caseIndex);
     if (hints) comHINT_Click(*h.f);
     else comABOUT_Click(*h.f);
-    QVERIFY(shown(h.f->lblHINT));
+    QVERIFY(shown(DeductionOf(*h.f).lblHINT));
     if (hints)
-        for (const QString& hint : caseData(caseIndex).hints) QVERIFY(h.f->lblHINT->caption().contains(hint));
+        for (const QString& hint : caseData(caseIndex).hints)
+            QVERIFY(DeductionOf(*h.f).lblHINT->caption().contains(hint));
 
-    auto* page = qobject_cast<NotebookPage*>(h.f->lblHINT);
+    auto* page = qobject_cast<NotebookPage*>(DeductionOf(*h.f).lblHINT);
     QVERIFY(page);
     const QRect text = page->textBounds().translated(page->pos()).toAlignedRect();
-    const QRect header = textRect(h.f->lblHINTA);
+    const QRect header = textRect(DeductionOf(*h.f).lblHINTA);
     for (const auto& [what, r, label] : {std::tuple{"text", text, page->geometry()},
-                                         std::tuple{"header", header, h.f->lblHINTA->geometry()}}) {
+                                         std::tuple{"header", header, DeductionOf(*h.f).lblHINTA->geometry()}}) {
         const QByteArray where = QByteArray(what) + " at " + QByteArray::number(r.x()) + "," +
                                  QByteArray::number(r.y()) + " " + QByteArray::number(r.width()) + "x" +
                                  QByteArray::number(r.height());
@@ -200,8 +201,9 @@ void TestAppearance::riddleTextsClearOfTheFrames() {
     const int questions = int(caseData(caseIndex).questions.size());
     for (int q = 1; q <= questions + 1; ++q) {
         QCOMPARE(int(h.st().gQUESTION), q);
-        QList<GameLabel*> labels{h.f->lblDAIMEI, h.f->lblHONBUN, h.f->lblSITUMON, h.f->lblKANREN, h.f->Label2};
-        for (GameLabel* answer : h.f->lblANS)
+        const RiddleScreen& riddle = RiddleOf(*h.f);
+        QList<GameLabel*> labels{riddle.lblDAIMEI, riddle.lblHONBUN, riddle.lblSITUMON, riddle.lblKANREN, riddle.Label2};
+        for (GameLabel* answer : riddle.lblANS)
             if (!answer->caption().isEmpty()) labels.append(answer);
         for (GameLabel* label : labels) {
             // Answers are black boxes: the whole box counts.
@@ -216,7 +218,7 @@ void TestAppearance::riddleTextsClearOfTheFrames() {
         if (q > questions) break;
         int longest = 0;
         for (int i = 1; i < 4; ++i)
-            if (h.f->lblANS[i]->caption().size() > h.f->lblANS[longest]->caption().size()) longest = i;
+            if (riddle.lblANS[i]->caption().size() > riddle.lblANS[longest]->caption().size()) longest = i;
         lblANS_Click(*h.f, longest);
     }
 }
@@ -229,20 +231,20 @@ void TestAppearance::emptyAnswersDrawNothing() {
     EnterRiddle(*h.f);
     const int questions = int(caseData(0).questions.size());
     for (int q = 1; q <= questions; ++q) lblANS_Click(*h.f, 0);
-    QCOMPARE(h.f->lblANS[0]->caption(), QStringLiteral("はい"));
-    QCOMPARE(h.f->lblANS[2]->caption(), QString());
+    QCOMPARE(RiddleOf(*h.f).lblANS[0]->caption(), QStringLiteral("はい"));
+    QCOMPARE(RiddleOf(*h.f).lblANS[2]->caption(), QString());
 
     const QImage picture = QImage(h.f->picRIDDLE->pictureSource()).convertToFormat(QImage::Format_RGB32);
     const QImage screen = rendered(h.f->picRIDDLE, Qt::magenta);
     for (int i = 0; i < 4; ++i) {
         // The answers stand 24 pixels apart and are 25 high: the top row
         // belongs to the answer above as well.
-        const QRect r = h.f->lblANS[i]->geometry().adjusted(0, 1, 0, 0);
+        const QRect r = RiddleOf(*h.f).lblANS[i]->geometry().adjusted(0, 1, 0, 0);
         const bool untouched = screen.copy(r) == picture.copy(r);
-        QCOMPARE(untouched, h.f->lblANS[i]->caption().isEmpty());
+        QCOMPARE(untouched, RiddleOf(*h.f).lblANS[i]->caption().isEmpty());
     }
     // Black behind the text of a filled answer.
-    const QRect yes = h.f->lblANS[0]->geometry();
+    const QRect yes = RiddleOf(*h.f).lblANS[0]->geometry();
     QCOMPARE(screen.pixelColor(yes.right() - 2, yes.bottom() - 2), QColor(Qt::black));
 }
 

@@ -6,6 +6,7 @@
 #include "cases/CaseModule.h"
 #include "content/RiddleBlanks.h"
 #include "check/CaseRules.h"
+#include "deduction/Deduction.h"
 #include "deduction/Riddle.h"
 #include "investigation/Map.h"
 #include "platform/Widgets.h"
@@ -83,7 +84,7 @@ void enterRiddle(Harness& h, int caseIndex) {
 }
 
 void answer(Harness& h, const QList<int>& answers) {
-    for (int a : answers) h.click(h.f->lblANS[a - 1]);
+    for (int a : answers) h.click(RiddleOf(*h.f).lblANS[a - 1]);
 }
 
 // Sets a value at a dotted path ("riddle.questions.0.answers") of a JSON object.
@@ -357,10 +358,10 @@ void TestCases::verdict() {
     enterRiddle(h, caseIndex);
     answer(h, answers);
     QCOMPARE(int(h.st().gQUESTION), answers.size() + 1);
-    QCOMPARE(h.f->lblANS[0]->caption(), QStringLiteral("はい"));
-    QCOMPARE(h.f->lblANS[1]->caption(), QStringLiteral("いいえ"));
-    QCOMPARE(h.f->lblSITUMON->caption(), caseData(caseIndex).confirm);
-    h.click(h.f->lblANS[0]);
+    QCOMPARE(RiddleOf(*h.f).lblANS[0]->caption(), QStringLiteral("はい"));
+    QCOMPARE(RiddleOf(*h.f).lblANS[1]->caption(), QStringLiteral("いいえ"));
+    QCOMPARE(RiddleOf(*h.f).lblSITUMON->caption(), caseData(caseIndex).confirm);
+    h.click(RiddleOf(*h.f).lblANS[0]);
 
     const bool royal = caseIndex >= 7 && caseIndex <= 9;
     GameState& s = h.st();
@@ -415,7 +416,7 @@ void TestCases::relatedHints() {
     }
     h.st().gMODE = 3;
     EnterRiddle(*h.f);
-    for (int q = 1; q < question; ++q) h.click(h.f->lblANS[0]);
+    for (int q = 1; q < question; ++q) h.click(RiddleOf(*h.f).lblANS[0]);
     QCOMPARE(int(h.st().gQUESTION), question);
     const CaseData& c = caseData(caseIndex);
     QString expected = c.noRelated;
@@ -424,7 +425,7 @@ void TestCases::relatedHints() {
         for (int n : lines) parts.append(n ? c.relatedText(n) : QString());
         expected = parts.join(kBreak);
     }
-    QCOMPARE(h.f->lblKANREN->caption(), expected);
+    QCOMPARE(RiddleOf(*h.f).lblKANREN->caption(), expected);
     if (caseIndex == 9) QVERIFY(expected.startsWith(QStringLiteral("　　・副議長は王女の行方を知らないようです。 \r\n")));
     if (caseIndex == 1) QVERIFY(c.relatedText(1) != c.hints[1]);
     // The hint texts now hold the riddle panel's wording; the hint list writes its own back.
@@ -445,42 +446,42 @@ void TestCases::restartAtConfirmation() {
     Harness h;
     enterRiddle(h, caseIndex);
     const CaseData& c = caseData(caseIndex);
-    const QString fresh = h.f->lblHONBUN->caption();
+    const QString fresh = RiddleOf(*h.f).lblHONBUN->caption();
     QCOMPARE(fresh.count(kUnanswered), blanks);
     QVERIFY(!fresh.contains(QLatin1Char('{')));
-    QCOMPARE(h.f->lblDAIMEI->caption(), c.riddleTitle);
+    QCOMPARE(RiddleOf(*h.f).lblDAIMEI->caption(), c.riddleTitle);
 
     // Wrong answers everywhere, then the empty labels of the confirmation step.
     QList<int> wrong;
     for (int a : answerKey(caseIndex)) wrong.append(a % 4 + 1);
     answer(h, wrong);
-    const QString filled = h.f->lblHONBUN->caption();
+    const QString filled = RiddleOf(*h.f).lblHONBUN->caption();
     QCOMPARE(filled.count(kUnanswered), 0);
     const int n = int(c.questions.size());
     QVERIFY(filled.contains(c.questions[n - 1].answers[wrong.last() - 1]));
     for (int empty : {2, 3}) {
-        QCOMPARE(h.f->lblANS[empty]->caption(), QString());
-        h.click(h.f->lblANS[empty]);
+        QCOMPARE(RiddleOf(*h.f).lblANS[empty]->caption(), QString());
+        h.click(RiddleOf(*h.f).lblANS[empty]);
         QCOMPARE(int(h.st().gQUESTION), n + 1);
-        QCOMPARE(h.f->lblHONBUN->caption(), filled);
+        QCOMPARE(RiddleOf(*h.f).lblHONBUN->caption(), filled);
         QCOMPARE(h.st().gMODE, qint16(3));
     }
 
     // いいえ: back to question 1 with every blank open again.
-    h.click(h.f->lblANS[1]);
+    h.click(RiddleOf(*h.f).lblANS[1]);
     QCOMPARE(int(h.st().gQUESTION), 1);
-    QCOMPARE(h.f->lblHONBUN->caption(), fresh);
+    QCOMPARE(RiddleOf(*h.f).lblHONBUN->caption(), fresh);
     for (int q = 1; q <= 10; ++q) {
         QCOMPARE(h.st().gANSWERTEXT[q], kUnanswered);
         QCOMPARE(int(h.st().gANSWERNO[q]), 0);
     }
-    QCOMPARE(h.f->lblSITUMON->caption(), c.questions[0].question);
-    for (int i = 0; i < 4; ++i) QCOMPARE(h.f->lblANS[i]->caption(), c.questions[0].answers[i]);
+    QCOMPARE(RiddleOf(*h.f).lblSITUMON->caption(), c.questions[0].question);
+    for (int i = 0; i < 4; ++i) QCOMPARE(RiddleOf(*h.f).lblANS[i]->caption(), c.questions[0].answers[i]);
     QVERIFY(shown(h.f->picRIDDLE));
 
     // The earlier answers no longer count.
     answer(h, answerKey(caseIndex));
-    h.click(h.f->lblANS[0]);
+    h.click(RiddleOf(*h.f).lblANS[0]);
     QCOMPARE(h.st().gMODE, qint16(5));
 }
 
@@ -527,19 +528,19 @@ void TestCases::noModuleDoesNothing() {
     h.st().gCASE = 0;
     h.st().gMODE = 3;
     EnterRiddle(*h.f);
-    const QString body = h.f->lblHONBUN->caption();
-    h.f->lblHINT->setCaption(QStringLiteral("before"));
+    const QString body = RiddleOf(*h.f).lblHONBUN->caption();
+    DeductionOf(*h.f).lblHINT->setCaption(QStringLiteral("before"));
     h.st().gCASE = 6;
     ShowBriefing(*h.f);
     ShowHints(*h.f);
     TalkStep(*h.f);
-    QCOMPARE(h.f->lblHINT->caption(), QStringLiteral("before"));
+    QCOMPARE(DeductionOf(*h.f).lblHINT->caption(), QStringLiteral("before"));
     QCOMPARE(h.st().gTALKING, 0);
     // Without a module an answer click only counts the question up.
     const int q = h.st().gQUESTION;
-    h.click(h.f->lblANS[0]);
+    h.click(RiddleOf(*h.f).lblANS[0]);
     QCOMPARE(int(h.st().gQUESTION), q + 1);
-    QCOMPARE(h.f->lblHONBUN->caption(), body);
+    QCOMPARE(RiddleOf(*h.f).lblHONBUN->caption(), body);
     QCOMPARE(int(h.st().gANSWERNO[1]), 0);
 }
 
@@ -572,7 +573,7 @@ void TestCases::playEachCase() {
     EnterInvestigationMap(*h.f);
     const int weeks = int(days.size()) / 5;
     for (int week = 0; week < weeks; ++week) {
-        if (week > 0) h.click(h.f->comNEXT);
+        if (week > 0) h.click(DeductionOf(*h.f).comNEXT);
         QCOMPARE(s.gMODE, qint16(2));
         QVERIFY(shown(h.f->picTYOUSA));
         for (int d = 0; d < 5; ++d) h.click(MapOf(*h.f).imgSPOT[days[week * 5 + d] - 1]);
@@ -586,18 +587,18 @@ void TestCases::playEachCase() {
     QCOMPARE(int(s.gHINTCOUNT), table.size());
     for (const Rule& r : table) QVERIFY2(s.gHINTFLAG[r.hint] == 1, qPrintable(QString::number(r.hint)));
 
-    h.click(h.f->comSUIRI);
+    h.click(DeductionOf(*h.f).comSUIRI);
     QVERIFY(shown(h.f->picRIDDLE));
     const QList<int> key = answerKey(caseIndex);
     const CaseData& c = caseData(caseIndex);
     for (int q = 0; q < key.size(); ++q) {
-        QCOMPARE(h.f->lblSITUMON->caption(), c.questions[q].question);
+        QCOMPARE(RiddleOf(*h.f).lblSITUMON->caption(), c.questions[q].question);
         // Every hint has been found: each related line holds text.
         if (!c.questions[q].related.isEmpty())
-            QVERIFY(!h.f->lblKANREN->caption().split(kBreak).contains(QString()));
-        h.click(h.f->lblANS[key[q] - 1]);
+            QVERIFY(!RiddleOf(*h.f).lblKANREN->caption().split(kBreak).contains(QString()));
+        h.click(RiddleOf(*h.f).lblANS[key[q] - 1]);
     }
-    h.click(h.f->lblANS[0]);
+    h.click(RiddleOf(*h.f).lblANS[0]);
     QCOMPARE(s.gMODE, qint16(5));
     QCOMPARE(s.gSTEP, qint16(101));
     QCOMPARE(s.gCASE, caseIndex);

@@ -9,6 +9,8 @@
 #include "comfort/ReadSteps.h"
 #include "comfort/SceneHost.h"
 #include "content/CaseBook.h"
+#include "deduction/Deduction.h"
+#include "deduction/Riddle.h"
 #include "investigation/Map.h"
 #include "platform/Widgets.h"
 #include "scenario/TitleCard.h"
@@ -102,7 +104,8 @@ QString snapshot(Harness& h) {
                .arg(topPanel(h)).arg(s.gCASE).arg(s.gMODE).arg(s.gSTEP).arg(s.gCLICKLOCK).arg(s.gWEEKNO)
                .arg(s.gDAYNO).arg(s.gRESULTSHOWN).arg(s.gQUESTION) +
            h.f->lblMAIN[0]->caption() + QStringLiteral(" | ") + h.f->lblMAIN[1]->caption() +
-           QStringLiteral(" | ") + CardOf(*h.f).lblTITLE->caption() + QStringLiteral(" | ") + h.f->lblSITUMON->caption() +
+           QStringLiteral(" | ") + CardOf(*h.f).lblTITLE->caption() + QStringLiteral(" | ") +
+           RiddleOf(*h.f).lblSITUMON->caption() +
            QStringLiteral(" | frame %1").arg(shown(h.f->imgMSSG[0]));
 }
 
@@ -137,9 +140,10 @@ const Inputs kClicks{
     },
     [](Harness& h, int i) { clickOn(h, MapOf(*h.f).imgSPOT[static_cast<size_t>(i)]); },
     [](Harness& h) { clickOn(h, MapOf(*h.f).comKAKUNINYES); },
-    [](Harness& h, int i) { clickOn(h, h.f->lblANS[static_cast<size_t>(i)]); },
+    [](Harness& h, int i) { clickOn(h, RiddleOf(*h.f).lblANS[static_cast<size_t>(i)]); },
     [](Harness& h, int i) {
-        GameImage* const bar[] = {h.f->comABOUT, h.f->comHINT, h.f->comNEXT, h.f->comSUIRI, h.f->comTALK};
+        const DeductionScreen& d = DeductionOf(*h.f);
+        GameImage* const bar[] = {d.comABOUT, d.comHINT, d.comNEXT, d.comSUIRI, d.comTALK};
         clickOn(h, bar[i]);
     },
 };
@@ -193,7 +197,7 @@ QStringList play(Harness& h, const Inputs& in) {
         in.advance(h, n++);
         states << snapshot(h);
     }
-    clickOn(h, h.f->comSUIRI);
+    clickOn(h, DeductionOf(*h.f).comSUIRI);
     states << snapshot(h);
     for (int q = 0; q < 5 && shown(h.f->picRIDDLE); ++q) {
         in.answer(h, q % 4);
@@ -206,7 +210,7 @@ QStringList play(Harness& h, const Inputs& in) {
 // opened and closed, the whole talk, another week by NEXT, and the riddle by
 // SUIRI, solved and confirmed; the state after every input.
 QStringList deduce(Harness& h, const Inputs& in) {
-    auto state = [&h] { return snapshot(h) + QStringLiteral(" | notebook %1").arg(shown(h.f->lblHINT)); };
+    auto state = [&h] { return snapshot(h) + QStringLiteral(" | notebook %1").arg(shown(DeductionOf(*h.f).lblHINT)); };
     QStringList states;
     auto week = [&] {
         for (int day = 0; day < 5; ++day) in.spot(h, day);
@@ -275,6 +279,8 @@ private slots:
     void skipStopsAtCardsAndMap();
     void autoWaitsWithTheLine();
     void clicksStopSkipAndAuto();
+    void clickHandlersSeeEachClickOnce_data();
+    void clickHandlersSeeEachClickOnce();
     void scaledClicksHitSameControls_data();
     void scaledClicksHitSameControls();
     void defaultSizeIsOneToOne();
@@ -602,6 +608,43 @@ void TestComforts::clicksStopSkipAndAuto() {
     QVERIFY(!c.actionSkip()->isChecked());
 }
 
+void TestComforts::clickHandlersSeeEachClickOnce_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("800 x 600") << QSize(800, 600);
+    QTest::newRow("doubled") << QSize(1600, 1200);
+}
+
+// A click handler of the router sees every press and release once, wherever
+// it lands (a control, a control that passes it on to its panel, the bars
+// beside a scaled scene), before the control; what it swallows never reaches
+// the game.
+void TestComforts::clickHandlersSeeEachClickOnce() {
+    QFETCH(QSize, size);
+    Harness h;
+    h.start();
+    h.f->resize(size.width(), size.height() + h.f->menuBar()->sizeHint().height());
+    host(h)->resize(size);
+    QObject owner;
+    QMap<QEvent::Type, int> seen;
+    h.f->router.addClickHandler(&owner, [&](const QMouseEvent& e) {
+        seen[e.type()] += 1;
+        return e.button() == Qt::RightButton;
+    });
+    GameLabel* entry = TitleOf(*h.f).comSTART;
+    entry->setEnabled(false);   // takes no click: the panel under it is offered the press
+    click(h, Qt::LeftButton, viewPoint(h, entry->geometry().center()));
+    entry->setEnabled(true);
+    QVERIFY(shown(h.f->picOP));
+    click(h, Qt::LeftButton, viewPoint(h, TitleOf(*h.f).comOMAKE->geometry().center()));
+    QVERIFY(shown(h.f->picOMAKE));
+    click(h, Qt::RightButton, viewPoint(h, {700, 80}));
+    QVERIFY2(shown(h.f->picOMAKE), "the right click was swallowed");
+    click(h, Qt::LeftButton, viewPoint(h, {700, 80}));
+    click(h, Qt::LeftButton, QPoint(1, 1));
+    QCOMPARE(seen.value(QEvent::MouseButtonPress), 5);
+    QCOMPARE(seen.value(QEvent::MouseButtonRelease), 5);
+}
+
 void TestComforts::scaledClicksHitSameControls_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("800 x 600") << QSize(800, 600);
@@ -796,6 +839,12 @@ void TestComforts::windowAndVolumeSurviveRestart() {
     key(again, Qt::Key_Return, Qt::AltModifier);
     QVERIFY(!(again.f->windowState() & Qt::WindowFullScreen));
     QCOMPARE(again.f->size(), QSize(1000, 780));
+    // Every press turns it over exactly once, the keypad's Enter too.
+    key(again, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
+    QVERIFY(again.f->windowState() & Qt::WindowFullScreen);
+    key(again, Qt::Key_F11);
+    QVERIFY(!(again.f->windowState() & Qt::WindowFullScreen));
+    QVERIFY(!comforts(again).actionFullScreen()->isChecked());
     QVERIFY2(!QFile::exists(QDir(again.appDir.path()).filePath(QStringLiteral("settings.ini"))),
              "nothing new in the program folder");
 }

@@ -45,7 +45,8 @@ void startCase(Harness& h, int caseIndex) {
 }
 
 bool barShown(Harness& h) {
-    for (GameImage* command : {h.f->comABOUT, h.f->comHINT, h.f->comNEXT, h.f->comSUIRI, h.f->comTALK})
+    const DeductionScreen& d = DeductionOf(*h.f);
+    for (GameImage* command : {d.comABOUT, d.comHINT, d.comNEXT, d.comSUIRI, d.comTALK})
         if (!shown(command)) return false;
     return true;
 }
@@ -60,6 +61,8 @@ private slots:
     void hintListOrder();
     void talkRunsTopicByTopic();
     void talkWithThePanelOpen();
+    void escapeClosesThePageFirst_data();
+    void escapeClosesThePageFirst();
     void nextStartsTheDialogueAgain();
     void backgroundClicksAfterAcknowledgement();
     void riddleEntryAndHover();
@@ -76,18 +79,19 @@ void TestDeduction::screenLayout() {
     QCOMPARE(h.f->imgMSSG[1]->geometry(), QRect(180, 450, 440, 120));
     QCOMPARE(h.f->lblMAIN[1]->geometry(), QRect(210, 472, 380, 81));
     for (int k = 1; k <= 5; ++k) {
-        QCOMPARE(h.f->ani[k]->geometry(), QRect(17, 19 + 78 * (k - 1), 590, 78));
-        QCOMPARE(h.f->aniStrip[k]->geometry(), QRect(0, -6, 590, 2904));
+        QCOMPARE(DeductionOf(*h.f).ani[k]->geometry(), QRect(17, 19 + 78 * (k - 1), 590, 78));
+        QCOMPARE(DeductionOf(*h.f).aniStrip[k]->geometry(), QRect(0, -6, 590, 2904));
     }
     const char* const buttons[] = {"but001.asf", "but002.asf", "but003.asf", "but004.asf", "but006.asf"};
-    const GameImage* commands[] = {h.f->comABOUT, h.f->comHINT, h.f->comNEXT, h.f->comSUIRI, h.f->comTALK};
+    const DeductionScreen& d = DeductionOf(*h.f);
+    const GameImage* commands[] = {d.comABOUT, d.comHINT, d.comNEXT, d.comSUIRI, d.comTALK};
     for (int i = 0; i < 5; ++i) QCOMPARE(fileName(commands[i]->pictureSource()), QLatin1String(buttons[i]));
     QCOMPARE(fileName(h.f->picSUIRI->pictureSource()), QStringLiteral("window.asf"));
     QCOMPARE(h.st().gTALKTOPIC, quint8(0));
     QCOMPARE(h.st().gTALKLINE, quint8(0));
     QVERIFY(!barShown(h));
-    QVERIFY(!shown(h.f->lblHINT));
-    QVERIFY(!shown(h.f->lblHINTA));
+    QVERIFY(!shown(DeductionOf(*h.f).lblHINT));
+    QVERIFY(!shown(DeductionOf(*h.f).lblHINTA));
 }
 
 void TestDeduction::briefingAndHintToggle() {
@@ -105,24 +109,24 @@ void TestDeduction::briefingAndHintToggle() {
     const QString hints = kBreak + kBreak + c.hints[1] + kBreak + kBreak + c.hints[2];
     // The panel is one toggle for both commands: the second press of either closes it.
     const Press presses[] = {
-        {h.f->comABOUT, true, briefing, text("deduction.briefingIntro")},
-        {h.f->comHINT, false, QString(), QString()},
-        {h.f->comHINT, true, hints, text("deduction.hintsIntro")},
-        {h.f->comABOUT, false, QString(), QString()},
-        {h.f->comHINT, true, hints, text("deduction.hintsIntro")},
-        {h.f->comHINT, false, QString(), QString()},
+        {DeductionOf(*h.f).comABOUT, true, briefing, text("deduction.briefingIntro")},
+        {DeductionOf(*h.f).comHINT, false, QString(), QString()},
+        {DeductionOf(*h.f).comHINT, true, hints, text("deduction.hintsIntro")},
+        {DeductionOf(*h.f).comABOUT, false, QString(), QString()},
+        {DeductionOf(*h.f).comHINT, true, hints, text("deduction.hintsIntro")},
+        {DeductionOf(*h.f).comHINT, false, QString(), QString()},
     };
     for (const Press& p : presses) {
         h.click(p.command);
-        QCOMPARE(shown(h.f->lblHINT), p.open);
-        QCOMPARE(shown(h.f->lblHINTA), p.open);
+        QCOMPARE(shown(DeductionOf(*h.f).lblHINT), p.open);
+        QCOMPARE(shown(DeductionOf(*h.f).lblHINTA), p.open);
         QCOMPARE(h.f->lblMAIN[1]->caption(), p.message);
         QCOMPARE(fileName(h.f->imgMAIN[1]->pictureSource()), p.open ? QStringLiteral("8002.asf") : QStringLiteral("0006.asf"));
         if (!p.open) continue;
-        QCOMPARE(h.f->lblHINTA->caption(), c.header);
-        QCOMPARE(h.f->lblHINT->caption(), p.hintText);
-        QCOMPARE(h.f->lblHINTA->geometry(), QRect(40, 20, 593, 100));
-        QCOMPARE(h.f->lblHINT->geometry(), QRect(40, 25, 593, 387));
+        QCOMPARE(DeductionOf(*h.f).lblHINTA->caption(), c.header);
+        QCOMPARE(DeductionOf(*h.f).lblHINT->caption(), p.hintText);
+        QCOMPARE(DeductionOf(*h.f).lblHINTA->geometry(), QRect(40, 20, 593, 100));
+        QCOMPARE(DeductionOf(*h.f).lblHINT->geometry(), QRect(40, 25, 593, 387));
     }
 }
 
@@ -131,14 +135,14 @@ void TestDeduction::hintListOrder() {
     startCase(h, 1);
     playWeek(h, {5, 5, 5, 5, 5});
     const CaseData& c = caseData(1);
-    h.click(h.f->comHINT);
-    QCOMPARE(h.f->lblHINT->caption(), kBreak + kBreak + c.noHints);
-    h.click(h.f->comHINT);
+    h.click(DeductionOf(*h.f).comHINT);
+    QCOMPARE(DeductionOf(*h.f).lblHINT->caption(), kBreak + kBreak + c.noHints);
+    h.click(DeductionOf(*h.f).comHINT);
     // Found in the order 6 (spot 4) then 1 (spot 2); listed by number, in the list's own wording.
-    h.click(h.f->comNEXT);
+    h.click(DeductionOf(*h.f).comNEXT);
     playWeek(h, {4, 2, 5, 5, 5});
-    h.click(h.f->comHINT);
-    QCOMPARE(h.f->lblHINT->caption(), kBreak + kBreak + c.hints[1] + kBreak + kBreak + c.hints[6]);
+    h.click(DeductionOf(*h.f).comHINT);
+    QCOMPARE(DeductionOf(*h.f).lblHINT->caption(), kBreak + kBreak + c.hints[1] + kBreak + kBreak + c.hints[6]);
     QCOMPARE(h.st().gHINTTEXT[1], c.hints[1]);
 }
 
@@ -149,13 +153,13 @@ void TestDeduction::talkRunsTopicByTopic() {
     const CaseData& c = caseData(1);
     for (int round = 0; round < 3; ++round) {
         const int topic = round % 2;
-        h.click(h.f->comTALK);
+        h.click(DeductionOf(*h.f).comTALK);
         QVERIFY(!barShown(h));
-        QVERIFY(h.f->Click_Suiri->isEnabled());
+        QVERIFY(DeductionOf(*h.f).Click_Suiri->isEnabled());
         QCOMPARE(h.st().gTALKING, 1);
         QCOMPARE(h.f->lblMAIN[1]->caption(), c.talk[topic][0]);
         // Further lines come with clicks on the continue switch, the picture and the message.
-        h.click(h.f->Click_Suiri);
+        h.click(DeductionOf(*h.f).Click_Suiri);
         QCOMPARE(h.f->lblMAIN[1]->caption(), c.talk[topic][1]);
         h.clickAt(300, 200);
         QCOMPARE(h.f->lblMAIN[1]->caption(), c.talk[topic][2]);
@@ -163,7 +167,7 @@ void TestDeduction::talkRunsTopicByTopic() {
         QCOMPARE(h.f->lblMAIN[1]->caption(), QString());
         QCOMPARE(h.st().gTALKING, 0);
         QVERIFY(barShown(h));
-        QVERIFY(!h.f->Click_Suiri->isEnabled());
+        QVERIFY(!DeductionOf(*h.f).Click_Suiri->isEnabled());
         QCOMPARE(int(h.st().gTALKTOPIC), (topic + 1) % 2);
     }
 }
@@ -173,14 +177,58 @@ void TestDeduction::talkWithThePanelOpen() {
     startCase(h, 0);
     playWeek(h, {5, 5, 5, 5, 5});
     const CaseData& c = caseData(0);
-    h.click(h.f->comABOUT);
-    h.click(h.f->comTALK);
-    QVERIFY(shown(h.f->lblHINT));
-    h.click(h.f->lblHINT);
+    h.click(DeductionOf(*h.f).comABOUT);
+    h.click(DeductionOf(*h.f).comTALK);
+    QVERIFY(shown(DeductionOf(*h.f).lblHINT));
+    h.click(DeductionOf(*h.f).lblHINT);
     QCOMPARE(h.f->lblMAIN[1]->caption(), c.talk[0][1]);
-    h.click(h.f->lblHINTA);
+    h.click(DeductionOf(*h.f).lblHINTA);
     QVERIFY(barShown(h));
-    QVERIFY(shown(h.f->lblHINT));
+    QVERIFY(shown(DeductionOf(*h.f).lblHINT));
+}
+
+void TestDeduction::escapeClosesThePageFirst_data() {
+    QTest::addColumn<bool>("hints");
+    QTest::addColumn<bool>("talking");
+    QTest::newRow("briefing") << false << false;
+    QTest::newRow("hints") << true << false;
+    QTest::newRow("briefing left open in the talk") << false << true;
+}
+
+// Esc on an open notebook page does what the page's command does when clicked
+// again; in the talk, which hides the commands, the line being read stays.
+// With the page closed, Esc means what it means on every screen.
+void TestDeduction::escapeClosesThePageFirst() {
+    QFETCH(bool, hints);
+    QFETCH(bool, talking);
+    Harness byClick;
+    Harness byKey;
+    for (Harness* h : {&byClick, &byKey}) {
+        startCase(*h, 0);
+        playWeek(*h, {2, 2, 5, 5, 5});
+        h->click(hints ? DeductionOf(*h->f).comHINT : DeductionOf(*h->f).comABOUT);
+        if (talking) h->click(DeductionOf(*h->f).comTALK);
+    }
+    const auto state = [](Harness& h) {
+        return QStringList{h.f->lblMAIN[1]->caption(), fileName(h.f->imgMAIN[1]->pictureSource()),
+                           QString::number(shown(DeductionOf(*h.f).lblHINT)),
+                           QString::number(shown(DeductionOf(*h.f).lblHINTA)),
+                           QString::number(shown(h.f->imgMSSG[1])), QString::number(h.st().gTALKING)};
+    };
+    const QStringList talkLine = state(byKey);
+    QTest::keyClick(byKey.f->scene, Qt::Key_Escape);
+    QVERIFY(!shown(DeductionOf(*byKey.f).lblHINT));
+    QCOMPARE(fileName(byKey.f->imgMAIN[1]->pictureSource()), QStringLiteral("0006.asf"));
+    if (talking) {
+        QCOMPARE(byKey.f->lblMAIN[1]->caption(), talkLine[0]);
+        QCOMPARE(byKey.st().gTALKING, 1);
+    } else {
+        byClick.click(hints ? DeductionOf(*byClick.f).comHINT : DeductionOf(*byClick.f).comABOUT);
+        QCOMPARE(state(byKey), state(byClick));
+    }
+    const QStringList closed = state(byKey);
+    QTest::keyClick(byKey.f->scene, Qt::Key_Escape);
+    QCOMPARE(state(byKey), closed);
 }
 
 void TestDeduction::nextStartsTheDialogueAgain() {
@@ -188,16 +236,16 @@ void TestDeduction::nextStartsTheDialogueAgain() {
     startCase(h, 0);
     playWeek(h, {5, 5, 5, 5, 5});
     const CaseData& c = caseData(0);
-    h.click(h.f->comTALK);
-    h.click(h.f->Click_Suiri);
-    h.click(h.f->Click_Suiri);   // topic 0 done
-    h.click(h.f->comTALK);
+    h.click(DeductionOf(*h.f).comTALK);
+    h.click(DeductionOf(*h.f).Click_Suiri);
+    h.click(DeductionOf(*h.f).Click_Suiri);   // topic 0 done
+    h.click(DeductionOf(*h.f).comTALK);
     QCOMPARE(h.f->lblMAIN[1]->caption(), c.talk[1][0]);
-    h.click(h.f->Click_Suiri);
-    h.click(h.f->Click_Suiri);   // topic 1 done
-    h.click(h.f->comABOUT);      // left open when the screen is left
+    h.click(DeductionOf(*h.f).Click_Suiri);
+    h.click(DeductionOf(*h.f).Click_Suiri);   // topic 1 done
+    h.click(DeductionOf(*h.f).comABOUT);      // left open when the screen is left
 
-    h.click(h.f->comNEXT);
+    h.click(DeductionOf(*h.f).comNEXT);
     QCOMPARE(h.st().gMODE, qint16(2));
     QVERIFY(shown(h.f->picTYOUSA));
     QVERIFY(!shown(h.f->picSUIRI));
@@ -205,8 +253,8 @@ void TestDeduction::nextStartsTheDialogueAgain() {
     QCOMPARE(MapOf(*h.f).lbl01->caption(), QStringLiteral("現在は 1年目4月の第2") + text("map.dateEnding"));
 
     playWeek(h, {5, 5, 5, 5, 5});
-    QVERIFY(!shown(h.f->lblHINT));
-    h.click(h.f->comTALK);
+    QVERIFY(!shown(DeductionOf(*h.f).lblHINT));
+    h.click(DeductionOf(*h.f).comTALK);
     QCOMPARE(h.f->lblMAIN[1]->caption(), c.talk[0][0]);
 }
 
@@ -215,12 +263,13 @@ void TestDeduction::backgroundClicksAfterAcknowledgement() {
     startCase(h, 0);
     playWeek(h, {2, 2, 5, 5, 5});
     const QString summary = h.f->lblMAIN[1]->caption();
-    h.click(h.f->comHINT);
+    h.click(DeductionOf(*h.f).comHINT);
     const QString intro = h.f->lblMAIN[1]->caption();
-    for (QWidget* w : std::initializer_list<QWidget*>{h.f->picSUIRI, h.f->imgMAIN[1], h.f->lblHINT, h.f->imgRIGHT[1]})
+    const DeductionScreen& d = DeductionOf(*h.f);
+    for (QWidget* w : std::initializer_list<QWidget*>{h.f->picSUIRI, h.f->imgMAIN[1], d.lblHINT, h.f->imgRIGHT[1]})
         h.click(w);
     QCOMPARE(h.f->lblMAIN[1]->caption(), intro);
-    QVERIFY(shown(h.f->lblHINT));
+    QVERIFY(shown(DeductionOf(*h.f).lblHINT));
     QCOMPARE(h.st().gRESULTSHOWN, qint16(1));
     QVERIFY(summary.startsWith(QStringLiteral("調査の結果 1")));
 }
@@ -229,7 +278,7 @@ void TestDeduction::riddleEntryAndHover() {
     Harness h;
     startCase(h, 0);
     playWeek(h, {5, 5, 5, 5, 5});
-    h.click(h.f->comSUIRI);
+    h.click(DeductionOf(*h.f).comSUIRI);
     QVERIFY(shown(h.f->picRIDDLE));
     for (QWidget* w : {h.f->picSUIRI, h.f->picTYOUSA, h.f->winOPEN, h.f->picOP}) QVERIFY(!shown(w));
     QVERIFY(!h.f->menuEnabled(h.f->menuSAVE));
@@ -238,25 +287,25 @@ void TestDeduction::riddleEntryAndHover() {
     QCOMPARE(fileName(h.f->picRIDDLE->pictureSource()), QStringLiteral("suiri01.asf"));
     QCOMPARE(h.f->picRIDDLE->pos(), QPoint(0, 0));
     QCOMPARE(h.st().gQUESTION, quint8(1));
-    QCOMPARE(h.f->lblSITUMON->caption(), caseData(0).questions[0].question);
-    QCOMPARE(h.f->lblKANREN->caption(), caseData(0).noRelated);
+    QCOMPARE(RiddleOf(*h.f).lblSITUMON->caption(), caseData(0).questions[0].question);
+    QCOMPARE(RiddleOf(*h.f).lblKANREN->caption(), caseData(0).noRelated);
 
     const QColor red(255, 128, 128);
     auto colours = [&h] {
         QList<QColor> out;
-        for (GameLabel* a : h.f->lblANS) out.append(a->foreColor());
+        for (GameLabel* a : RiddleOf(*h.f).lblANS) out.append(a->foreColor());
         return out;
     };
     const QColor white(Qt::white);
-    hover(h.f->lblANS[1]);
+    hover(RiddleOf(*h.f).lblANS[1]);
     QCOMPARE(colours(), (QList<QColor>{white, red, white, white}));
-    hover(h.f->lblANS[3]);
+    hover(RiddleOf(*h.f).lblANS[3]);
     QCOMPARE(colours(), (QList<QColor>{white, white, white, red}));
-    hover(h.f->lblBASE);
+    hover(RiddleOf(*h.f).lblBASE);
     QCOMPARE(colours(), (QList<QColor>{white, white, white, white}));
 
     // Answering keeps the menus off for as long as the panel is up.
-    h.click(h.f->lblANS[0]);
+    h.click(RiddleOf(*h.f).lblANS[0]);
     QVERIFY(!h.f->menuEnabled(h.f->menuSAVE));
     QVERIFY(!h.f->menuEnabled(h.f->menuLOAD));
 }

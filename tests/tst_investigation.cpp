@@ -1,6 +1,7 @@
 // The investigation map, the weekly plan and the playback of a confirmed week.
 #include "Harness.h"
 
+#include "deduction/Deduction.h"
 #include "investigation/Map.h"
 #include "platform/Widgets.h"
 #include "scenario/ScriptRunner.h"
@@ -230,8 +231,9 @@ void TestInvestigation::weekPlayback() {
     QCOMPARE(fileName(h.f->imgRIGHT[1]->pictureSource()), QStringLiteral("1011.asf"));
     QCOMPARE(fileName(h.f->imgLEFT[1]->pictureSource()), QStringLiteral("1001.asf"));
     const char* const strips[] = {"02no_all.asf", "02yes_all.asf", "05no_all.asf", "03no_all.asf", "06no_all.asf"};
-    for (int k = 1; k <= 5; ++k) QCOMPARE(fileName(h.f->aniStrip[k]->pictureSource()), QLatin1String(strips[k - 1]));
-    for (int k = 1; k <= 5; ++k) QVERIFY(!shown(h.f->ani[k]));
+    const DeductionScreen& d = DeductionOf(*h.f);
+    for (int k = 1; k <= 5; ++k) QCOMPARE(fileName(d.aniStrip[k]->pictureSource()), QLatin1String(strips[k - 1]));
+    for (int k = 1; k <= 5; ++k) QVERIFY(!shown(DeductionOf(*h.f).ani[k]));
     QVERIFY(h.f->lblMAIN[1]->caption().isEmpty());
 
     // First tick of Monday: the announcement, the menus go off, the first frame moves in.
@@ -239,21 +241,21 @@ void TestInvestigation::weekPlayback() {
     QCOMPARE(h.f->lblMAIN[1]->caption(), text("week.announce.1.2"));
     QVERIFY(!h.f->menuEnabled(h.f->menuSAVE));
     QVERIFY(!h.f->menuEnabled(h.f->menuLOAD));
-    QVERIFY(shown(h.f->ani[1]));
-    QVERIFY(!shown(h.f->ani[2]));
-    QCOMPARE(h.f->aniStrip[1]->y(), -6 - 88);
+    QVERIFY(shown(DeductionOf(*h.f).ani[1]));
+    QVERIFY(!shown(DeductionOf(*h.f).ani[2]));
+    QCOMPARE(DeductionOf(*h.f).aniStrip[1]->y(), -6 - 88);
 
     // Clicks during the playback are ignored, wherever they land.
     const QString announced = h.f->lblMAIN[1]->caption();
     h.clickAt(400, 510);
-    h.click(h.f->Click_Suiri);
+    h.click(DeductionOf(*h.f).Click_Suiri);
     h.clickAt(300, 200);
     QCOMPARE(s.gRESULTSHOWN, qint16(0));
     QCOMPARE(h.f->lblMAIN[1]->caption(), announced);
 
     // Monday's strip ends after 32 ticks with its result line; Tuesday is announced ten ticks later.
     h.clock.advance(3100);
-    QCOMPARE(h.f->aniStrip[1]->y(), -2822);
+    QCOMPARE(DeductionOf(*h.f).aniStrip[1]->y(), -2822);
     QVERIFY(!h.f->tim[1]->isEnabled());
     QVERIFY(h.f->tim[2]->isEnabled());
     QCOMPARE(s.gFRAMECOUNT[1], 1);
@@ -270,7 +272,7 @@ void TestInvestigation::weekPlayback() {
     h.clock.advance(15900 - h.clock.now());
     QVERIFY(h.f->tim[5]->isEnabled());
     QVERIFY(!h.f->menuEnabled(h.f->menuSAVE));
-    QVERIFY(!h.f->Click_Suiri->isEnabled());
+    QVERIFY(!DeductionOf(*h.f).Click_Suiri->isEnabled());
     h.clickAt(400, 510);
     QCOMPARE(s.gRESULTSHOWN, qint16(0));
 
@@ -278,31 +280,31 @@ void TestInvestigation::weekPlayback() {
     h.clock.advance(100);
     for (int k = 1; k <= 5; ++k) {
         QVERIFY(!h.f->tim[k]->isEnabled());
-        QCOMPARE(h.f->aniStrip[k]->y(), -2822);
-        QVERIFY(shown(h.f->ani[k]));
+        QCOMPARE(DeductionOf(*h.f).aniStrip[k]->y(), -2822);
+        QVERIFY(shown(DeductionOf(*h.f).ani[k]));
     }
     QVERIFY(h.f->menuEnabled(h.f->menuSAVE));
     QVERIFY(h.f->menuEnabled(h.f->menuLOAD));
     QVERIFY(h.f->menuEnabled(h.f->menuTITLE));
-    QVERIFY(h.f->Click_Suiri->isEnabled());
+    QVERIFY(DeductionOf(*h.f).Click_Suiri->isEnabled());
     QCOMPARE(h.f->lblMAIN[1]->caption(), text("week.nothing"));
-    for (GameImage* command : {h.f->comABOUT, h.f->comHINT, h.f->comNEXT, h.f->comSUIRI, h.f->comTALK})
+    for (GameImage* command : {d.comABOUT, d.comHINT, d.comNEXT, d.comSUIRI, d.comTALK})
         QVERIFY(!shown(command));
 
     // The first click acknowledges the week, even one on the strips; later clicks do nothing.
-    QVERIFY(h.widgetAt(300, 200) != h.f->ani[3]);
+    QVERIFY(h.widgetAt(300, 200) != DeductionOf(*h.f).ani[3]);
     h.clickAt(300, 200);
     QCOMPARE(s.gRESULTSHOWN, qint16(1));
     QCOMPARE(s.gBGMNO, quint8(7));
-    QVERIFY(!h.f->Click_Suiri->isEnabled());
-    for (int k = 1; k <= 5; ++k) QVERIFY(!shown(h.f->ani[k]));
-    for (GameImage* command : {h.f->comABOUT, h.f->comHINT, h.f->comNEXT, h.f->comSUIRI, h.f->comTALK})
+    QVERIFY(!DeductionOf(*h.f).Click_Suiri->isEnabled());
+    for (int k = 1; k <= 5; ++k) QVERIFY(!shown(DeductionOf(*h.f).ani[k]));
+    for (GameImage* command : {d.comABOUT, d.comHINT, d.comNEXT, d.comSUIRI, d.comTALK})
         QVERIFY(shown(command));
     const QString result = QStringLiteral("調査の結果 1") + text("week.resultEnding");
     QCOMPARE(h.f->lblMAIN[1]->caption(), result);
     h.clickAt(400, 510);
     h.clickAt(300, 200);
-    h.click(h.f->Click_Suiri);
+    h.click(DeductionOf(*h.f).Click_Suiri);
     QCOMPARE(s.gRESULTSHOWN, qint16(1));
     QCOMPARE(h.f->lblMAIN[1]->caption(), result);
 }
@@ -317,19 +319,20 @@ void TestInvestigation::stripsShowTheirDaysFrames() {
     planWeek(h, {2, 2, 5, 3, 6});
     h.click(MapOf(*h.f).comKAKUNINYES);
     const auto shownPixels = [&](int k) {
-        return h.f->ani[k]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return DeductionOf(*h.f).ani[k]->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
     const auto filePixels = [&](int k) {
-        QImageReader reader(h.f->aniStrip[k]->pictureSource());
+        QImageReader reader(DeductionOf(*h.f).aniStrip[k]->pictureSource());
         reader.setDecideFormatFromContent(true);
-        const QRect window(0, -h.f->aniStrip[k]->y(), h.f->ani[k]->width(), h.f->ani[k]->height());
+        const DeductionScreen& d = DeductionOf(*h.f);
+        const QRect window(0, -d.aniStrip[k]->y(), d.ani[k]->width(), d.ani[k]->height());
         return reader.read().copy(window).convertToFormat(QImage::Format_RGB32);
     };
 
     h.clock.advance(500);   // Monday's fifth frame
     QCOMPARE(shownPixels(1), filePixels(1));
     h.clock.advance(3700 - h.clock.now());   // Monday rests, Tuesday shows its fifth frame
-    QCOMPARE(h.f->aniStrip[1]->y(), -2822);
+    QCOMPARE(DeductionOf(*h.f).aniStrip[1]->y(), -2822);
     for (int k : {1, 2}) QCOMPARE(shownPixels(k), filePixels(k));
     h.clock.advance(16000 - h.clock.now());   // all five rest
     for (int k = 1; k <= 5; ++k) QCOMPARE(shownPixels(k), filePixels(k));
@@ -365,7 +368,8 @@ void TestInvestigation::weekResult() {
     for (int k = 1; k <= 5; ++k) {
         const QString hit = hits[k - 1] == QLatin1Char('y') ? QStringLiteral("yes") : QStringLiteral("no");
         QCOMPARE(h.st().gHINTHIT[k], hit);
-        QCOMPARE(fileName(h.f->aniStrip[k]->pictureSource()), QStringLiteral("%1%2_all.asf").arg(spots[k - 1], 2, 10, QLatin1Char('0')).arg(hit));
+        const DeductionScreen& d = DeductionOf(*h.f);
+        QCOMPARE(fileName(d.aniStrip[k]->pictureSource()), QStringLiteral("%1%2_all.asf").arg(spots[k - 1], 2, 10, QLatin1Char('0')).arg(hit));
     }
     h.clock.advance(16000);
     h.clickAt(400, 510);

@@ -3,6 +3,8 @@
 // of episode 6 and all three endings, under the manual clock.
 #include "Harness.h"
 
+#include "deduction/Deduction.h"
+#include "deduction/Riddle.h"
 #include "investigation/Map.h"
 #include "persistence/Progress.h"
 #include "platform/Widgets.h"
@@ -113,14 +115,14 @@ void TestPlaythrough::solveCase(Harness& h, const QString& answers) {
     QCOMPARE(s.gMODE, qint16(3));
     // The week plays back, one click acknowledges it, SUIRI opens the riddle.
     h.clock.advance(17000);
-    QVERIFY2(h.f->Click_Suiri->isEnabled(), "the week has played back");
-    clickOn(h, h.f->Click_Suiri);
-    QVERIFY2(shown(h.f->comSUIRI), "the command bar is up");
-    clickOn(h, h.f->comSUIRI);
+    QVERIFY2(DeductionOf(*h.f).Click_Suiri->isEnabled(), "the week has played back");
+    clickOn(h, DeductionOf(*h.f).Click_Suiri);
+    QVERIFY2(shown(DeductionOf(*h.f).comSUIRI), "the command bar is up");
+    clickOn(h, DeductionOf(*h.f).comSUIRI);
     QVERIFY2(shown(h.f->picRIDDLE), "the riddle panel is up");
-    for (const QChar answer : answers) clickOn(h, h.f->lblANS[answer.digitValue() - 1]);
-    QCOMPARE(h.f->lblANS[0]->caption(), QStringLiteral("はい"));
-    clickOn(h, h.f->lblANS[0]);
+    for (const QChar answer : answers) clickOn(h, RiddleOf(*h.f).lblANS[answer.digitValue() - 1]);
+    QCOMPARE(RiddleOf(*h.f).lblANS[0]->caption(), QStringLiteral("はい"));
+    clickOn(h, RiddleOf(*h.f).lblANS[0]);
     QVERIFY2(shown(h.f->picTITLE) && !shown(h.f->picRIDDLE), "the closing card is up");
 }
 

@@ -7,6 +7,7 @@
 
 #include "comfort/Comforts.h"
 #include "content/CaseBook.h"
+#include "deduction/Deduction.h"
 #include "investigation/Map.h"
 
 #include "persistence/Progress.h"
@@ -295,19 +296,20 @@ void TestSaves::loadIntoTheDeductionScreen() {
     h.dialogs.answers = {true};
     menuTITLE_Click(*h.f);
     QVERIFY(shown(h.f->picOP));
-    for (int k = 1; k <= 5; ++k) h.f->ani[k]->show();
-    h.f->Click_Suiri->setEnabled(true);
+    for (int k = 1; k <= 5; ++k) DeductionOf(*h.f).ani[k]->show();
+    DeductionOf(*h.f).Click_Suiri->setEnabled(true);
     const qint16 acknowledged = h.st().gRESULTSHOWN;
     h.click(TitleOf(*h.f).comLOAD);
     const GameState& s = h.st();
     QCOMPARE(s.gMODE, qint16(3));
     QCOMPARE(s.gCASE, 2);
     QVERIFY(!shown(h.f->picOP));
-    for (int k = 1; k <= 5; ++k) QVERIFY(!shown(h.f->ani[k]));
+    for (int k = 1; k <= 5; ++k) QVERIFY(!shown(DeductionOf(*h.f).ani[k]));
     QCOMPARE(s.gBGMNO, quint8(7));
     QCOMPARE(s.gRESULTSHOWN, qint16(acknowledged + 1));
-    QVERIFY(!h.f->Click_Suiri->isEnabled());
-    for (QWidget* w : {h.f->comTALK, h.f->comABOUT, h.f->comNEXT, h.f->comHINT, h.f->comSUIRI}) QVERIFY(shown(w));
+    QVERIFY(!DeductionOf(*h.f).Click_Suiri->isEnabled());
+    const DeductionScreen& d = DeductionOf(*h.f);
+    for (QWidget* w : {d.comTALK, d.comABOUT, d.comNEXT, d.comHINT, d.comSUIRI}) QVERIFY(shown(w));
     QCOMPARE(h.f->lblMAIN[1]->caption(), h.f->text("save.restoredLine"));
     QVERIFY(!h.f->lblMAIN[1]->caption().isEmpty());
     QVERIFY(endsWith(h.f->imgMAIN[1]->pictureSource(), "data/0006.asf"));
@@ -669,10 +671,10 @@ void TestSaves::playthroughWithASaveInTheMiddle() {
     QCOMPARE(s.gVISIT, visits);
     QCOMPARE(s.gWEEKNO, week);
     QVERIFY(shown(h.f->picSUIRI));
-    QVERIFY(shown(h.f->comNEXT));
+    QVERIFY(shown(DeductionOf(*h.f).comNEXT));
 
     // The saved visits count on: the third visit to the harbour finds its hint.
-    h.click(h.f->comNEXT);
+    h.click(DeductionOf(*h.f).comNEXT);
     QCOMPARE(s.gMODE, qint16(2));
     playWeek(h, {3, 3, 3, 3, 3});
     QCOMPARE(s.gHINTCOUNT, quint8(found + 1));

@@ -66,19 +66,17 @@ void DayWednesday(FrmMain& f) { runDay(f, 3); }
 void DayThursday(FrmMain& f) { runDay(f, 4); }
 void DayFriday(FrmMain& f) { runDay(f, 5); }
 
-void ShowBriefing(FrmMain& f) {
+std::optional<NotebookText> BriefingText(const FrmMain& f) {
     const CaseData* c = currentCase(f);
-    if (!c) return;
-    f.lblHINT->setCaption(QString());
-    f.lblHINTA->setCaption(c->header);
+    if (!c) return std::nullopt;
     QString text;
     for (const QString& paragraph : c->briefing) text += kBreak + kBreak + paragraph;
-    f.lblHINT->setCaption(text);
+    return NotebookText{c->header, text};
 }
 
-void ShowHints(FrmMain& f) {
+std::optional<NotebookText> HintsText(FrmMain& f) {
     const CaseData* c = currentCase(f);
-    if (!c) return;
+    if (!c) return std::nullopt;
     GameState& s = f.st;
     QString text;
     if (s.gHINTCOUNT == 0) text += kBreak + kBreak + c->noHints;
@@ -87,85 +85,77 @@ void ShowHints(FrmMain& f) {
         s.gHINTTEXT[n] = c->hints.value(n);
         text += kBreak + kBreak + s.gHINTTEXT[n];
     }
-    f.lblHINT->setCaption(text);
-    f.lblHINTA->setCaption(c->header);
+    return NotebookText{c->header, text};
 }
 
-void TalkStep(FrmMain& f) {
+std::optional<TalkLine> NextTalkLine(FrmMain& f) {
     const CaseData* c = currentCase(f);
-    if (!c || c->talk.isEmpty()) return;
+    if (!c || c->talk.isEmpty()) return std::nullopt;
     GameState& s = f.st;
     s.gTALKING = 1;
     const int topics = int(c->talk.size());
     const QStringList& topic = c->talk[s.gTALKTOPIC % topics];
-    if (s.gTALKLINE < topic.size()) {
-        f.lblMAIN[1]->setCaption(topic[s.gTALKLINE]);
-        s.gTALKLINE += 1;
-        return;
-    }
-    f.lblMAIN[1]->setCaption(QString());
+    if (s.gTALKLINE < topic.size()) return TalkLine{topic[s.gTALKLINE++], false};
     s.gTALKLINE = 0;
     s.gTALKTOPIC = quint8((s.gTALKTOPIC + 1) % topics);
     s.gTALKING = 0;
-    for (GameImage* command : {f.comABOUT, f.comHINT, f.comNEXT, f.comSUIRI, f.comTALK}) command->show();
-    f.Click_Suiri->setEnabled(false);
+    return TalkLine{QString(), true};
 }
 
-void StartRiddle(FrmMain& f) {
+std::optional<RiddleHead> BeginRiddle(FrmMain& f) {
     const CaseData* c = currentCase(f);
-    if (!c) return;
+    if (!c) return std::nullopt;
     GameState& s = f.st;
     s.gQUESTION = 1;
     for (int q = 1; q <= 10; ++q) {
         s.gANSWERTEXT[q] = f.text("riddle.unanswered");
         s.gANSWERNO[q] = 0;
     }
-    f.lblDAIMEI->setCaption(c->riddleTitle);
-    f.lblHONBUN->setCaption(riddleText(*c, s));
-    ShowQuestion(f);
+    return RiddleHead{c->riddleTitle, riddleText(*c, s)};
 }
 
-void ShowQuestion(FrmMain& f) {
+std::optional<QuestionText> CurrentQuestion(FrmMain& f) {
     const CaseData* c = currentCase(f);
-    if (!c) return;
+    if (!c) return std::nullopt;
     GameState& s = f.st;
     const int q = s.gQUESTION;
     const int n = questionCount(*c);
+    QuestionText out;
     if (q >= 1 && q <= n) {
         const CaseQuestion& question = c->questions[q - 1];
-        for (int i = 0; i < 4; ++i) f.lblANS[i]->setCaption(question.answers.value(i));
-        f.lblSITUMON->setCaption(question.question);
+        out.asked = true;
+        for (int i = 0; i < 4; ++i) out.answers[i] = question.answers.value(i);
+        out.question = question.question;
     } else if (q == n + 1) {
-        f.lblANS[0]->setCaption(f.text("riddle.yes"));
-        f.lblANS[1]->setCaption(f.text("riddle.no"));
-        f.lblANS[2]->setCaption(QString());
-        f.lblANS[3]->setCaption(QString());
-        f.lblSITUMON->setCaption(c->confirm);
+        out.asked = true;
+        out.answers = {f.text("riddle.yes"), f.text("riddle.no"), QString(), QString()};
+        out.question = c->confirm;
     }
     for (int h = 1; h <= c->hintCount(); ++h)
         if (s.gHINTFLAG[h] == 1) s.gHINTTEXT[h] = c->relatedText(h);
-    f.lblKANREN->setCaption(c->noRelated);
-    if (q < 1 || q > n) return;
+    out.related = c->noRelated;
+    if (q < 1 || q > n) return out;
     const QList<int>& related = c->questions[q - 1].related;
     bool anyFound = false;
     for (int h : related) anyFound = anyFound || (h >= 1 && h <= 15 && s.gHINTFLAG[h] == 1);
-    if (!anyFound) return;
+    if (!anyFound) return out;
     QStringList lines;
     for (int h : related) lines.append(h >= 1 && h <= 15 ? s.gHINTTEXT[h] : QString());
-    f.lblKANREN->setCaption(lines.join(kBreak));
+    out.related = lines.join(kBreak);
+    return out;
 }
 
-void TakeAnswer(FrmMain& f) {
+std::optional<QString> RecordAnswer(FrmMain& f, const QString& shownAnswer) {
     const CaseData* c = currentCase(f);
-    if (!c) return;
+    if (!c) return std::nullopt;
     GameState& s = f.st;
     const int q = s.gQUESTION;
     const int clicked = s.gCLICKEDANSWER;
     if (q >= 1 && q <= questionCount(*c) && clicked >= 0 && clicked <= 3) {
         s.gANSWERNO[q] = quint8(clicked + 1);
-        s.gANSWERTEXT[q] = f.lblANS[clicked]->caption();
+        s.gANSWERTEXT[q] = shownAnswer;
     }
-    f.lblHONBUN->setCaption(riddleText(*c, s));
+    return riddleText(*c, s);
 }
 
 void CloseCase(FrmMain& f) {

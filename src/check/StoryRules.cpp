@@ -3,6 +3,7 @@
 #include "ContentCheck.h"
 #include "ending/GalleryEntries.h"
 #include "scenario/RouteWalk.h"
+#include "content/Modes.h"
 #include "content/ScriptMap.h"
 #include "content/StoryLibrary.h"
 #include "content/ContentFiles.h"
@@ -114,7 +115,7 @@ void walk(const CheckedContent& c, const Script& script, int caseIndex, int mode
                     report.add(fileOf(*step), a.line, QStringLiteral("tomap: case %1 has no case file").arg(caseIndex));
                 if (a.op == Op::ToMap && !(before && has(*before, Op::CardTitle)))
                     report.add(fileOf(*step), a.line, QStringLiteral("tomap must follow the step with the title card"));
-                if (a.op == Op::Episode && c.content.episodes.scriptFor(a.n, 1, 0).isEmpty())
+                if (a.op == Op::Episode && c.content.episodes.scriptFor(a.n, Mode::Story, 0).isEmpty())
                     report.add(fileOf(*step), a.line,
                                QStringLiteral("episode %1: case %1 has no story in episodes.json").arg(a.n));
             }

@@ -92,6 +92,10 @@ Comforts::Comforts(FrmMain& f)
     // The window's natural size is its menu bar's height over the scene.
     restoreWindow();
     qApp->installEventFilter(this);
+    f.router.addClickHandler(this, [this](const QMouseEvent& e) {
+        clicked(e);
+        return false;
+    });
     if (settings_.unreadable()) {
         // Told once the window is up; nothing is written over the file.
         QTimer::singleShot(0, this, [this] {
@@ -121,9 +125,10 @@ void Comforts::createMenuItems() {
     f_.menuCOFIG->addMenu(volume);
     f_.menuCOFIG->addSeparator();
 
+    // Keys shown after a tab are only a hint: the keys themselves are read
+    // from the scene (F11 and Alt+Return in keyPressed), so each press acts once.
     fullScreenItem_ = f_.menuCOFIG->addAction(f_.text("menu.fullScreen"));
     fullScreenItem_->setCheckable(true);
-    fullScreenItem_->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(QStringLiteral("Alt+Return"))});
     connect(fullScreenItem_, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
     QAction* normal = f_.menuCOFIG->addAction(f_.text("menu.normalSize"));
     connect(normal, &QAction::triggered, this, [this] {
@@ -133,8 +138,6 @@ void Comforts::createMenuItems() {
     });
     f_.menuCOFIG->addSeparator();
 
-    // Keys shown after a tab are only a hint: the keys themselves are read
-    // from the scene, so they do not reach the game twice.
     backlogItem_ = f_.menuCOFIG->addAction(f_.text("menu.backlog"));
     connect(backlogItem_, &QAction::triggered, this, &Comforts::openBacklog);
     skipItem_ = f_.menuCOFIG->addAction(f_.text("menu.skip"));
@@ -204,25 +207,6 @@ bool Comforts::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
         break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        // Any click on the game ends skip and auto; the click itself goes on as usual.
-        if (ours(watched)) {
-            setSkip(false);
-            setAuto(false);
-            blinks_ = 0;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        // A release not taken by a widget goes on to its parents; one refresh is enough.
-        if (ours(watched) && !refreshDue_) {
-            refreshDue_ = true;
-            QTimer::singleShot(0, this, [this] {
-                refreshDue_ = false;
-                refreshMarker();
-            });
-        }
-        break;
     case QEvent::WindowDeactivate:
         // A key released in another window never reaches us.
         if (watched == &f_ && heldSkip_) setSkip(false);
@@ -238,6 +222,22 @@ bool Comforts::eventFilter(QObject* watched, QEvent* e) {
         break;
     }
     return false;
+}
+
+void Comforts::clicked(const QMouseEvent& e) {
+    if (e.type() != QEvent::MouseButtonRelease) {
+        // Any click on the game ends skip and auto; the click itself goes on as usual.
+        setSkip(false);
+        setAuto(false);
+        blinks_ = 0;
+    } else if (!refreshDue_) {
+        // Once the control has taken the click.
+        refreshDue_ = true;
+        QTimer::singleShot(0, this, [this] {
+            refreshDue_ = false;
+            refreshMarker();
+        });
+    }
 }
 
 bool Comforts::keyPressed(int key, Qt::KeyboardModifiers modifiers) {

@@ -21,6 +21,7 @@ class GameView;
 class Marker;
 class SceneHost;
 class QAction;
+class QMouseEvent;
 class QMenu;
 class QWidget;
 class Timer;
@@ -44,6 +45,9 @@ public:
     void keyReleased(int key);
     // angle in eighths of a degree as Qt reports it: positive is wheel up.
     bool wheelTurned(int angle);
+    // A mouse button pressed or released on the game, before the control
+    // under the pointer has it (through the input router).
+    void clicked(const QMouseEvent& e);
 
     // What a left click on the current screen does, ending skip and auto.
     void advance();

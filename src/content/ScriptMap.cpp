@@ -1,5 +1,6 @@
 #include "ScriptMap.h"
 
+#include "Modes.h"
 #include "StoryLibrary.h"
 #include "content/Json.h"
 
@@ -54,7 +55,7 @@ ScriptMap ScriptMap::load(const QString& path, const StoryLibrary& story, QStrin
 }
 
 int ScriptEntryStep(int caseIndex, int mode) {
-    if (mode == 5 || mode == 6) return 101;
+    if (mode == Mode::EpilogueRight || mode == Mode::EpilogueWrong) return 101;
     return caseIndex == 0 ? 0 : 1;
 }
 
@@ -63,9 +64,9 @@ QString ScriptMap::scriptFor(int caseIndex, int mode, int route) const {
     if (it == episodes_.end()) return QString();
     const EpisodeScripts& e = it->second;
     switch (mode) {
-    case 1: return route == 1 && !e.routeStory.isEmpty() ? e.routeStory : e.story;
-    case 5: return e.right;
-    case 6: return e.wrong;
+    case Mode::Story: return route == 1 && !e.routeStory.isEmpty() ? e.routeStory : e.story;
+    case Mode::EpilogueRight: return e.right;
+    case Mode::EpilogueWrong: return e.wrong;
     default: return QString();
     }
 }

@@ -17,19 +17,30 @@ using Widgets = std::initializer_list<QWidget*>;
 // header and the text are written on the notebook's page, the text below the
 // header.
 void openPanel(FrmMain& f) {
-    f.lblHINTA->setGeometry(40, 20, 593, 100);
-    f.lblHINT->setGeometry(40, 25, 593, 387);
+    const DeductionScreen& d = DeductionOf(f);
+    d.lblHINTA->setGeometry(40, 20, 593, 100);
+    d.lblHINT->setGeometry(40, 25, 593, 387);
     QRect below = notebook::kWritingArea;
     below.setTop(notebook::kTextTop);
-    KeepTextInside(f.lblHINTA, notebook::kWritingArea);
-    KeepTextInside(f.lblHINT, below);
-    f.lblHINTA->show();
-    f.lblHINT->show();
+    KeepTextInside(d.lblHINTA, notebook::kWritingArea);
+    KeepTextInside(d.lblHINT, below);
+    d.lblHINTA->show();
+    d.lblHINT->show();
 }
 
 void setMainPicture(FrmMain& f, const char* id) {
     f.st.gPICNAME = QLatin1String(id);
     LoadDeductionMainPicture(f);
+}
+
+// Back to the desk: the page goes, and with it the line that introduced it
+// unless the talk's line stands there now.
+void closePanel(FrmMain& f, bool talking = false) {
+    const DeductionScreen& d = DeductionOf(f);
+    setMainPicture(f, "0006");
+    d.lblHINT->hide();
+    d.lblHINTA->hide();
+    if (!talking) f.lblMAIN[1]->setCaption(QString());
 }
 
 } // namespace
@@ -45,13 +56,14 @@ void PrefetchDeductionPictures(FrmMain& f) {
 
 void EnterDeductionScreen(FrmMain& f) {
     GameState& s = f.st;
+    const DeductionScreen& d = DeductionOf(f);
     LoadInto(f, f.picSUIRI, f.partsFile(QStringLiteral("window.asf")));
     LoadInto(f, f.imgMSSG[1], f.dataPicture(QStringLiteral("8006")));
-    LoadInto(f, f.comABOUT, f.partsFile(QStringLiteral("but001.asf")));
-    LoadInto(f, f.comHINT, f.partsFile(QStringLiteral("but002.asf")));
-    LoadInto(f, f.comNEXT, f.partsFile(QStringLiteral("but003.asf")));
-    LoadInto(f, f.comSUIRI, f.partsFile(QStringLiteral("but004.asf")));
-    LoadInto(f, f.comTALK, f.partsFile(QStringLiteral("but006.asf")));
+    LoadInto(f, d.comABOUT, f.partsFile(QStringLiteral("but001.asf")));
+    LoadInto(f, d.comHINT, f.partsFile(QStringLiteral("but002.asf")));
+    LoadInto(f, d.comNEXT, f.partsFile(QStringLiteral("but003.asf")));
+    LoadInto(f, d.comSUIRI, f.partsFile(QStringLiteral("but004.asf")));
+    LoadInto(f, d.comTALK, f.partsFile(QStringLiteral("but006.asf")));
 
     f.picOP->hide();
     f.setMenuEnabled(f.menuSAVE, true);
@@ -69,12 +81,12 @@ void EnterDeductionScreen(FrmMain& f) {
     f.lblMAIN[1]->setFontSize(12);
     for (QWidget* w : Widgets{f.imgMSSG[1], f.imgMAIN[1], f.imgRIGHT[1], f.imgLEFT[1], f.lblMAIN[1]}) w->show();
 
-    f.Click_Suiri->setEnabled(false);
+    d.Click_Suiri->setEnabled(false);
 
     for (int k = 1; k <= 5; ++k) {
-        f.ani[k]->setGeometry(17, 19 + 78 * (k - 1), 590, 78);
-        f.aniStrip[k]->setGeometry(0, -6, 590, 2904);
-        f.ani[k]->hide();
+        d.ani[k]->setGeometry(17, 19 + 78 * (k - 1), 590, 78);
+        d.aniStrip[k]->setGeometry(0, -6, 590, 2904);
+        d.ani[k]->hide();
     }
 
     s.gRESULTSHOWN = 0;
@@ -82,7 +94,7 @@ void EnterDeductionScreen(FrmMain& f) {
     s.gTALKTOPIC = 0;
     s.gTALKING = 0;
 
-    for (QWidget* w : Widgets{f.comTALK, f.comABOUT, f.comNEXT, f.lblHINT, f.lblHINTA, f.comHINT, f.comSUIRI})
+    for (QWidget* w : Widgets{d.comTALK, d.comABOUT, d.comNEXT, d.lblHINT, d.lblHINTA, d.comHINT, d.comSUIRI})
         w->hide();
     f.picTYOUSA->hide();
 
@@ -97,19 +109,17 @@ void comNEXT_Click(FrmMain& f) {
 }
 
 void comTALK_Click(FrmMain& f) {
-    for (GameImage* command : {f.comABOUT, f.comHINT, f.comNEXT, f.comSUIRI, f.comTALK}) command->hide();
-    f.Click_Suiri->setEnabled(true);
+    const DeductionScreen& d = DeductionOf(f);
+    for (GameImage* command : {d.comABOUT, d.comHINT, d.comNEXT, d.comSUIRI, d.comTALK}) command->hide();
+    d.Click_Suiri->setEnabled(true);
     TalkStep(f);
 }
 
 void comSUIRI_Click(FrmMain& f) { EnterRiddle(f); }
 
 void comABOUT_Click(FrmMain& f) {
-    if (shown(f.lblHINT)) {
-        f.lblMAIN[1]->setCaption(QString());
-        setMainPicture(f, "0006");
-        f.lblHINT->hide();
-        f.lblHINTA->hide();
+    if (shown(DeductionOf(f).lblHINT)) {
+        closePanel(f);
         return;
     }
     setMainPicture(f, "8002");
@@ -119,11 +129,8 @@ void comABOUT_Click(FrmMain& f) {
 }
 
 void comHINT_Click(FrmMain& f) {
-    if (shown(f.lblHINT)) {
-        setMainPicture(f, "0006");
-        f.lblHINT->hide();
-        f.lblHINTA->hide();
-        f.lblMAIN[1]->setCaption(QString());
+    if (shown(DeductionOf(f).lblHINT)) {
+        closePanel(f);
         return;
     }
     setMainPicture(f, "8002");
@@ -144,12 +151,13 @@ void LoadDeductionPictures(FrmMain& f) {
 
 void AcknowledgeWeek(FrmMain& f) {
     GameState& s = f.st;
+    const DeductionScreen& d = DeductionOf(f);
     if (s.gRESULTSHOWN != 0) return;
-    for (int k = 1; k <= 5; ++k) f.ani[k]->hide();
+    for (int k = 1; k <= 5; ++k) d.ani[k]->hide();
     SelectTrack(f, 7);
     s.gRESULTSHOWN += 1;
-    f.Click_Suiri->setEnabled(false);
-    for (GameImage* command : {f.comTALK, f.comABOUT, f.comNEXT, f.comHINT, f.comSUIRI}) command->show();
+    d.Click_Suiri->setEnabled(false);
+    for (GameImage* command : {d.comTALK, d.comABOUT, d.comNEXT, d.comHINT, d.comSUIRI}) command->show();
     const int n = s.gHINTCOUNT - s.gHINTCOUNTPREV;
     if (n == 0) f.lblMAIN[1]->setCaption(f.text("week.nothingNew"));
     else f.lblMAIN[1]->setCaption(f.text("week.result").arg(n) + f.text("week.resultEnding"));
@@ -157,13 +165,14 @@ void AcknowledgeWeek(FrmMain& f) {
 
 void RestoreDeductionScreen(FrmMain& f) {
     GameState& s = f.st;
-    for (int k = 1; k <= 5; ++k) f.ani[k]->hide();
+    const DeductionScreen& d = DeductionOf(f);
+    for (int k = 1; k <= 5; ++k) d.ani[k]->hide();
     s.gBGMNO = 7;
     StopMusic(f);
     s.gRESULTSHOWN = static_cast<qint16>(s.gRESULTSHOWN + 1);
     StartMusic(f);
-    f.Click_Suiri->setEnabled(false);
-    for (QWidget* w : {f.comTALK, f.comABOUT, f.comNEXT, f.comHINT, f.comSUIRI}) w->show();
+    d.Click_Suiri->setEnabled(false);
+    for (QWidget* w : {d.comTALK, d.comABOUT, d.comNEXT, d.comHINT, d.comSUIRI}) w->show();
     f.lblMAIN[1]->setCaption(f.text("save.restoredLine"));
     LoadDeductionPictures(f);
 }
@@ -171,7 +180,7 @@ void RestoreDeductionScreen(FrmMain& f) {
 void DeductionClick(FrmMain& f) {
     if (f.st.gTALKING == 1) {
         TalkStep(f);
-    } else if (f.Click_Suiri->isEnabled()) {
+    } else if (DeductionOf(f).Click_Suiri->isEnabled()) {
         Click_Suiri_Click(f);
     }
 }
@@ -183,14 +192,39 @@ void Click_Suiri_Click(FrmMain& f) {
 
 namespace {
 
+void writePage(FrmMain& f, const std::optional<NotebookText>& page) {
+    if (!page) return;
+    const DeductionScreen& d = DeductionOf(f);
+    d.lblHINTA->setCaption(page->header);
+    d.lblHINT->setCaption(page->text);
+}
+
+} // namespace
+
+void ShowBriefing(FrmMain& f) { writePage(f, BriefingText(f)); }
+void ShowHints(FrmMain& f) { writePage(f, HintsText(f)); }
+
+void TalkStep(FrmMain& f) {
+    const std::optional<TalkLine> talk = NextTalkLine(f);
+    if (!talk) return;
+    f.lblMAIN[1]->setCaption(talk->line);
+    if (!talk->ended) return;
+    const DeductionScreen& d = DeductionOf(f);
+    for (GameImage* command : {d.comABOUT, d.comHINT, d.comNEXT, d.comSUIRI, d.comTALK}) command->show();
+    d.Click_Suiri->setEnabled(false);
+}
+
+namespace {
+
 // The command bar from top to bottom, as keys 1 to 5 choose it.
 struct Command {
-    GameImage* FrmMain::*button;
+    GameImage* DeductionScreen::*button;
     void (*click)(FrmMain&);
 };
 constexpr Command kCommandBar[] = {
-    {&FrmMain::comABOUT, comABOUT_Click}, {&FrmMain::comHINT, comHINT_Click}, {&FrmMain::comNEXT, comNEXT_Click},
-    {&FrmMain::comSUIRI, comSUIRI_Click}, {&FrmMain::comTALK, comTALK_Click},
+    {&DeductionScreen::comABOUT, comABOUT_Click}, {&DeductionScreen::comHINT, comHINT_Click},
+    {&DeductionScreen::comNEXT, comNEXT_Click},   {&DeductionScreen::comSUIRI, comSUIRI_Click},
+    {&DeductionScreen::comTALK, comTALK_Click},
 };
 
 } // namespace
@@ -198,72 +232,79 @@ constexpr Command kCommandBar[] = {
 namespace {
 
 // The deduction screen's controls, bottom first.
-void createDeductionScreen(FrmMain& f) {
+void createDeductionScreen(FrmMain& f, DeductionScreen& d) {
     f.imgMAIN[1] = NewImage(f.picSUIRI, 16, 16, 589, 397, true);
     f.imgRIGHT[1] = NewImage(f.picSUIRI, 40, 448, 111, 131);
     f.imgLEFT[1] = NewImage(f.picSUIRI, 648, 448, 111, 131);
     for (int k = 1; k <= 5; ++k) {
-        f.ani[k] = new GamePanel(f.picSUIRI, {585, 78}, Qt::black);
-        f.ani[k]->move(-488, 16 + 80 * (k - 1));
-        f.aniStrip[k] = NewImage(f.ani[k], 0, -6, 590, 2904);
+        d.ani[k] = new GamePanel(f.picSUIRI, {585, 78}, Qt::black);
+        d.ani[k]->move(-488, 16 + 80 * (k - 1));
+        d.aniStrip[k] = NewImage(d.ani[k], 0, -6, 590, 2904);
         // The strips have no events: a click on them reaches the picture below,
         // so the week can be acknowledged by clicking anywhere on it.
-        f.ani[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        f.ani[k]->hide();
+        d.ani[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        d.ani[k]->hide();
     }
     f.imgMSSG[1] = NewImage(f.picSUIRI, 176, 456, 441, 120);
     f.lblMAIN[1] = NewLabel(f.picSUIRI, 208, 472, 393, 81);
     f.lblMAIN[1]->setFontFace(QStringLiteral("VoskLchrFont15x"), 12);
-    f.lblHINTA = NewLabel(f.picSUIRI, 488, 192, 113, 25);
-    f.lblHINTA->setFontFace(QStringLiteral("VoskLchrF11"), 14.25);
-    f.lblHINTA->hide();
-    f.lblHINT = new NotebookPage(f.picSUIRI);
-    f.lblHINT->setGeometry(464, 232, 161, 161);
-    f.lblHINT->setFontFace(QStringLiteral("VoskLchrF11"), 11.25);
-    f.lblHINT->hide();
-    f.comABOUT = NewImage(f.picSUIRI, 660, 24, 105, 44);
-    f.comHINT = NewImage(f.picSUIRI, 660, 72, 105, 44);
-    f.comNEXT = NewImage(f.picSUIRI, 660, 120, 105, 44);
-    f.comSUIRI = NewImage(f.picSUIRI, 660, 168, 105, 44);
-    f.comTALK = NewImage(f.picSUIRI, 660, 232, 105, 44);
-    f.Click_Suiri = NewImage(f.picSUIRI, 616, 408, 185, 33);
-    for (QWidget* w : {f.comABOUT, f.comHINT, f.comNEXT, f.comSUIRI, f.comTALK})
+    d.lblHINTA = NewLabel(f.picSUIRI, 488, 192, 113, 25);
+    d.lblHINTA->setFontFace(QStringLiteral("VoskLchrF11"), 14.25);
+    d.lblHINTA->hide();
+    d.lblHINT = new NotebookPage(f.picSUIRI);
+    d.lblHINT->setGeometry(464, 232, 161, 161);
+    d.lblHINT->setFontFace(QStringLiteral("VoskLchrF11"), 11.25);
+    d.lblHINT->hide();
+    d.comABOUT = NewImage(f.picSUIRI, 660, 24, 105, 44);
+    d.comHINT = NewImage(f.picSUIRI, 660, 72, 105, 44);
+    d.comNEXT = NewImage(f.picSUIRI, 660, 120, 105, 44);
+    d.comSUIRI = NewImage(f.picSUIRI, 660, 168, 105, 44);
+    d.comTALK = NewImage(f.picSUIRI, 660, 232, 105, 44);
+    d.Click_Suiri = NewImage(f.picSUIRI, 616, 408, 185, 33);
+    for (QWidget* w : {d.comABOUT, d.comHINT, d.comNEXT, d.comSUIRI, d.comTALK})
         w->setCursor(Qt::PointingHandCursor);
 }
 
 } // namespace
 
 DeductionScreen::DeductionScreen(FrmMain& f) : f_(f) {
-    createDeductionScreen(f);
+    createDeductionScreen(f, *this);
+    DeductionScreen& d = *this;
     auto go = [&f] { DeductionClick(f); };
     BindSharedControls(f, 1, go);
     QObject::connect(f.picSUIRI, &GamePanel::clicked, &f, go);
-    QObject::connect(f.lblHINT, &GameLabel::clicked, &f, go);
-    QObject::connect(f.lblHINTA, &GameLabel::clicked, &f, go);
-    QObject::connect(f.Click_Suiri, &GameImage::clicked, &f, [&f] {
-        if (f.Click_Suiri->isEnabled()) Click_Suiri_Click(f);
+    QObject::connect(d.lblHINT, &GameLabel::clicked, &f, go);
+    QObject::connect(d.lblHINTA, &GameLabel::clicked, &f, go);
+    QObject::connect(d.Click_Suiri, &GameImage::clicked, &f, [&f, &d] {
+        if (d.Click_Suiri->isEnabled()) Click_Suiri_Click(f);
     });
     for (const Command& c : kCommandBar)
-        QObject::connect(f.*c.button, &GameImage::clicked, &f, [&f, click = c.click] { click(f); });
+        QObject::connect(d.*c.button, &GameImage::clicked, &f, [&f, click = c.click] { click(f); });
 }
 
 QWidget* DeductionScreen::panel() const { return f_.picSUIRI; }
 void DeductionScreen::advance() { DeductionClick(f_); }
-void DeductionScreen::escape() { HideMessageWindow(f_); }
+// Esc first closes an open notebook page as its command would.
+void DeductionScreen::escape() {
+    if (shown(lblHINT)) closePanel(f_, f_.st.gTALKING == 1);
+    else HideMessageWindow(f_);
+}
 
 bool DeductionScreen::choose(int n) {
     if (n < 1 || n > int(std::size(kCommandBar))) return false;
     const Command& c = kCommandBar[n - 1];
-    if (!shown(f_.*c.button)) return false;
+    if (!shown(this->*c.button)) return false;
     c.click(f_);
     return true;
 }
 
 std::optional<QPointF> DeductionScreen::waitPlace() const {
     const GameState& s = f_.st;
-    const bool week = f_.Click_Suiri->isEnabled() && s.gRESULTSHOWN == 0;
+    const bool week = Click_Suiri->isEnabled() && s.gRESULTSHOWN == 0;
     if ((s.gTALKING == 1 || week) && shown(f_.imgMSSG[1])) return MarkerCorner(f_.scene, f_.imgMSSG[1]);
     return std::nullopt;
 }
 
 const GameLabel* DeductionScreen::autoLine() const { return f_.st.gTALKING == 1 ? f_.lblMAIN[1] : nullptr; }
+
+DeductionScreen& DeductionOf(const FrmMain& f) { return *f.router.find<DeductionScreen>(); }

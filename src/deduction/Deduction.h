@@ -22,8 +22,19 @@ void RestoreDeductionScreen(FrmMain& f);
 void DeductionClick(FrmMain& f);
 // The continue switch: the talk's next line, or the week's acknowledgement.
 void Click_Suiri_Click(FrmMain& f);
+// The briefing or the hints found so far on the notebook page, and the talk's
+// next line on the message; nothing for a case without a module.
+void ShowBriefing(FrmMain& f);
+void ShowHints(FrmMain& f);
+void TalkStep(FrmMain& f);
 
 #include "shell/Screen.h"
+
+#include <array>
+
+class GameImage;
+class GameLabel;
+class GamePanel;
 
 // The deduction screen: a click goes on with the talk or acknowledges the
 // week; keys 1 to 5 are the commands of the bar from top to bottom (ABOUT,
@@ -38,6 +49,24 @@ public:
     std::optional<QPointF> waitPlace() const override;
     const GameLabel* autoLine() const override;
 
+    // The command bar, the continue switch, the notebook page (header and
+    // text) and the week's five result strips on picSUIRI. The message, its
+    // frame, the main picture and the portraits are index 1 of the frame's
+    // shared controls.
+    GameImage* comABOUT = nullptr;
+    GameImage* comHINT = nullptr;
+    GameImage* comNEXT = nullptr;
+    GameImage* comSUIRI = nullptr;
+    GameImage* comTALK = nullptr;
+    GameImage* Click_Suiri = nullptr;
+    GameLabel* lblHINTA = nullptr;
+    GameLabel* lblHINT = nullptr;
+    std::array<GamePanel*, 6> ani{};      // ani1..ani5 (index 1..5): strip windows
+    std::array<GameImage*, 6> aniStrip{}; // ani10..ani50 (index 1..5): the strips
+
 private:
     FrmMain& f_;
 };
+
+// The deduction screen on a window's frame.
+DeductionScreen& DeductionOf(const FrmMain& f);

@@ -34,16 +34,18 @@ QString stripFile(const FrmMain& f, int k) { return stripFile(f, f.st.gDAYSPOT[k
 // the next day's strip is decoded. A whole strip is several megabytes, so only
 // one is held at a time.
 void showStrip(FrmMain& f, int k) {
-    GameImage* strip = f.aniStrip[k];
+    const DeductionScreen& d = DeductionOf(f);
+    GameImage* strip = d.aniStrip[k];
     if (strip->picture().isNull()) strip->setPicture(f.sv.pictures.take(strip->pictureSource()));
 }
 
 void restStrip(FrmMain& f, int k) {
-    GameImage* strip = f.aniStrip[k];
+    const DeductionScreen& d = DeductionOf(f);
+    GameImage* strip = d.aniStrip[k];
     const int top = (kLastTick - 1) * kFrameHeight;
     if (strip->picture().height() > kFrameHeight)
         strip->setPicture(strip->picture().copy(0, top, strip->picture().width(), kFrameHeight), QPoint(0, top));
-    if (k < 5) f.sv.pictures.prefetch({f.aniStrip[k + 1]->pictureSource()});
+    if (k < 5) f.sv.pictures.prefetch({d.aniStrip[k + 1]->pictureSource()});
 }
 
 } // namespace
@@ -72,9 +74,10 @@ void comKAKUNINYES_Click(FrmMain& f) {
         DayFriday(f);
     }
 
+    const DeductionScreen& d = DeductionOf(f);
     for (int k = 1; k <= 5; ++k) {
-        f.aniStrip[k]->setPicture(QPixmap());
-        f.aniStrip[k]->setPictureSource(stripFile(f, k));
+        d.aniStrip[k]->setPicture(QPixmap());
+        d.aniStrip[k]->setPictureSource(stripFile(f, k));
     }
     showStrip(f, 1);
     f.sv.pictures.dropPrefetched();   // Monday's other outcome
@@ -97,8 +100,9 @@ void StripTimer(FrmMain& f, int k) {
     const int spot = s.gDAYSPOT[k];
     if (c == announceTick(k) && spot >= 1 && spot <= 6) f.lblMAIN[1]->setCaption(announcement(f, k, spot));
 
-    f.ani[k]->show();
-    f.aniStrip[k]->move(f.aniStrip[k]->x(), f.aniStrip[k]->y() - kFrameHeight);
+    const DeductionScreen& d = DeductionOf(f);
+    d.ani[k]->show();
+    d.aniStrip[k]->move(d.aniStrip[k]->x(), d.aniStrip[k]->y() - kFrameHeight);
     c += 1;
 
     if (c != kLastTick) return;
@@ -111,7 +115,7 @@ void StripTimer(FrmMain& f, int k) {
         f.setMenuEnabled(f.menuSAVE, true);
         f.setMenuEnabled(f.menuLOAD, true);
         f.setMenuEnabled(f.menuTITLE, true);
-        f.Click_Suiri->setEnabled(true);
+        d.Click_Suiri->setEnabled(true);
     }
     if (s.gHINTHIT[k] == QLatin1String("yes")) f.lblMAIN[1]->setCaption(f.text("week.found"));
     else if (s.gHINTHIT[k] == QLatin1String("no")) f.lblMAIN[1]->setCaption(f.text("week.nothing"));

@@ -1,6 +1,7 @@
 #include "scenario/RouteWalk.h"
 
 #include "ending/GalleryEntries.h"
+#include "content/Modes.h"
 #include "content/ScriptMap.h"
 #include "content/StoryLibrary.h"
 
@@ -113,7 +114,7 @@ private:
             return;
         }
         const EpisodeScripts& e = it->second;
-        const QString name = episodes_.scriptFor(caseIndex, 1, routeFlag ? 1 : 0);
+        const QString name = episodes_.scriptFor(caseIndex, Mode::Story, routeFlag ? 1 : 0);
         if (!e.routeStory.isEmpty()) route.verdicts += QStringLiteral("%1/%2 ").arg(caseIndex).arg(routeFlag ? 1 : 0);
         const HandOver end = play(route, name, ScriptEntryStep(caseIndex, 1), routeFlag);
         if (end.kind == HandOver::Slides) {   // an ending story

@@ -62,27 +62,6 @@ public:
     std::array<GameImage*, 2> imgLEFT{};
     std::array<GameImage*, 2> imgRIGHT{};
 
-    // Deduction screen.
-    GameImage* comABOUT = nullptr;
-    GameImage* comHINT = nullptr;
-    GameImage* comNEXT = nullptr;
-    GameImage* comSUIRI = nullptr;
-    GameImage* comTALK = nullptr;
-    GameImage* Click_Suiri = nullptr;
-    GameLabel* lblHINTA = nullptr;
-    GameLabel* lblHINT = nullptr;
-    std::array<GamePanel*, 6> ani{};    // ani1..ani5 (index 1..5): strip windows
-    std::array<GameImage*, 6> aniStrip{}; // ani10..ani50 (index 1..5): the strips
-
-    // Riddle panel.
-    GameLabel* lblDAIMEI = nullptr;
-    GameLabel* lblHONBUN = nullptr;
-    GameLabel* lblSITUMON = nullptr;
-    std::array<GameLabel*, 4> lblANS{};
-    GameLabel* lblBASE = nullptr;
-    GameLabel* lblKANREN = nullptr;
-    GameLabel* Label2 = nullptr;
-
     // Developer controls, outside the visible scene.
     QPushButton* comALL0 = nullptr;
     QPushButton* comALLHINT = nullptr;

@@ -3,21 +3,15 @@
 // "Variant" values of the original design are plain ints here: empty is 0.
 // Numbered families (gHINTFLAG1..gHINTFLAG15 and so on) are arrays indexed
 // from 1; element 0 is unused.
+#include "content/Modes.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
 
 // The design's numbers, by name. They are the numbers the save slots store,
-// so the names stand for plain values of the state's own types.
-namespace Mode {   // gMODE
-enum : qint16 {
-    Story = 1,          // a prologue, a story-only episode or an ending script
-    Map = 2,            // the investigation map; in an ending: the slides come next
-    Deduction = 3,      // the week confirmed: results, deduction screen, riddle
-    EpilogueRight = 5,  // after a fully correct verdict
-    EpilogueWrong = 6,  // after a wrong verdict
-};
-}
+// so the names stand for plain values of the state's own types. The modes
+// (Mode::Story and the others) are named in content/Modes.h.
 namespace ClickLock {   // gCLICKLOCK
 enum : int {
     Open = 1,   // story clicks run

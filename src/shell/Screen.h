@@ -2,15 +2,21 @@
 // A screen of the game: one panel of the scene, the bindings of its controls
 // and what the player's keys mean on it. The window stacks the screens; every
 // key and wheel turn reaches the one on top through InputRouter, and a click
-// reaches the control it lands on, which its screen has bound. The comforts
-// (backlog, skip, auto, the click-wait marker) ask the current screen and know
-// none of them.
+// reaches the control it lands on, which its screen has bound, after the
+// router's click handlers have seen it. The comforts (backlog, skip, auto, the
+// click-wait marker) ask the current screen and know none of them.
+#include <QEvent>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class GameLabel;
+class QMouseEvent;
+class QObject;
 class QWidget;
 
 class Screen {
@@ -50,6 +56,8 @@ public:
 // highest that is shown.
 class InputRouter {
 public:
+    InputRouter();
+    ~InputRouter();
     void add(Screen* screen) { screens_.push_back(screen); }
     Screen* current() const;
     const std::vector<Screen*>& screens() const { return screens_; }
@@ -61,8 +69,37 @@ public:
         return nullptr;
     }
 
+    // Every press, double click and release of a mouse button on `area` (the
+    // window's central widget, with the scene in it) reaches the click
+    // handlers first, in the order they were added, and then the control it
+    // lands on. A handler that returns true swallows the event. Installed once
+    // by the window; a handler lives as long as its owner.
+    using ClickHandler = std::function<bool(const QMouseEvent&)>;
+    void watchClicks(QWidget* area);
+    void addClickHandler(QObject* owner, ClickHandler handler);
+
 private:
+    bool click(QObject* watched, const QMouseEvent& e);
+
+    class ClickFilter;
+    struct Handler {
+        QPointer<QObject> owner;
+        ClickHandler run;
+    };
+    // The last event handed on: a press no control takes is offered to each
+    // parent in turn, and is one click all the same.
+    struct Seen {
+        QEvent::Type type = QEvent::None;
+        Qt::MouseButton button = Qt::NoButton;
+        quint64 timestamp = 0;
+        QPointF global;
+        bool operator==(const Seen&) const = default;
+    };
     std::vector<Screen*> screens_;
+    std::unique_ptr<ClickFilter> filter_;
+    QPointer<QWidget> area_;
+    std::vector<Handler> handlers_;
+    std::optional<Seen> last_;
 };
 
 // The corner of a message frame where the click-wait marker sits, in scene pixels.

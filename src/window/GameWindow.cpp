@@ -29,6 +29,8 @@ GameWindow::GameWindow(Services& services, const Content& content) : FrmMain(ser
     bindEvents();
     // Puts the scene into its scaling view and sizes the window.
     comforts = new Comforts(*this);
+    // Every click on the game passes the router's click handlers first.
+    router.watchClicks(centralWidget());
 }
 
 // The comforts go first: they watch the application's events, which keep

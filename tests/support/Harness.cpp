@@ -1,6 +1,8 @@
 #include "Harness.h"
 
 #include "content/CaseBook.h"
+#include "deduction/Deduction.h"
+#include "deduction/Riddle.h"
 #include "platform/Widgets.h"
 #include "shell/Fonts.h"
 #include "window/GameWindow.h"
@@ -71,9 +73,9 @@ void Harness::writeSlot(int n, const QByteArray& text) {
 }
 
 void Harness::solveRiddle(int caseIndex) {
-    click(f->comSUIRI);
+    click(DeductionOf(*f).comSUIRI);
     QVERIFY(shown(f->picRIDDLE));
     const CaseData& c = *GameContent().cases.find(caseIndex);
-    for (const QList<int>& accepted : c.key) click(f->lblANS[accepted.first() - 1]);
-    click(f->lblANS[0]);  // confirm the answers
+    for (const QList<int>& accepted : c.key) click(RiddleOf(*f).lblANS[accepted.first() - 1]);
+    click(RiddleOf(*f).lblANS[0]);  // confirm the answers
 }
