@@ -228,6 +228,7 @@ private:
             {Qt::Key_Right, {}, "Right"},   {Qt::Key_PageUp, {}, "PageUp"},   {Qt::Key_PageDown, {}, "PageDown"},
             {Qt::Key_Home, {}, "Home"},     {Qt::Key_End, {}, "End"},         {Qt::Key_Y, {}, "Y"},
             {Qt::Key_N, {}, "N"},           {Qt::Key_F11, {}, "F11"},         {Qt::Key_Return, Qt::AltModifier, "Alt+Return"},
+            {Qt::Key_A, {}, "A"},           {Qt::Key_H, {}, "H"},             {Qt::Key_F1, {}, "F1"},
         };
         const auto& k = kKeys[below(rng_, int(std::size(kKeys)))];
         log(QStringLiteral("key %1").arg(QLatin1String(k.name)));
@@ -255,15 +256,19 @@ private:
         QApplication::sendEvent(w, &e);
     }
 
-    // The settings menu: volume, full screen, the original size, backlog, skip, auto.
+    // The settings menu: volume, full screen, the original size, backlog, skip, auto,
+    // text and auto speed, the key guide.
     void comfortMenu() {
         Comforts& c = *f_->comforts;
-        const int roll = below(rng_, 6);
+        const int roll = below(rng_, 9);
         QAction* a = roll == 0   ? c.actionVolume(10 * below(rng_, 11))
                      : roll == 1 ? c.actionFullScreen()
                      : roll == 2 ? c.actionBacklog()
                      : roll == 3 ? c.actionSkip()
                      : roll == 4 ? c.actionAuto()
+                     : roll == 5 ? c.actionTextSpeed(below(rng_, int(std::size(Comforts::kTextSpeeds))))
+                     : roll == 6 ? c.actionAutoSpeed(below(rng_, int(std::size(Comforts::kAutoSpeeds))))
+                     : roll == 7 ? c.actionKeyGuide()
                                  : nullptr;
         if (!a) {
             log(QStringLiteral("window resized"));
@@ -285,7 +290,10 @@ private:
 
     void event(int) {
         const int roll = below(rng_, 1000);
-        if (roll < 560) click(pickPoint(), below(rng_, 8) == 0 ? Qt::RightButton : Qt::LeftButton);
+        if (roll < 560) {
+            const int button = below(rng_, 16);
+            click(pickPoint(), button < 2 ? Qt::RightButton : button == 2 ? Qt::MiddleButton : Qt::LeftButton);
+        }
         else if (roll < 620) move(pickPoint());
         else if (roll < 800) advance();
         else if (roll < 840) menu();

@@ -22,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -263,6 +265,75 @@ QStringList readLines(Harness& h, int n) {
     return lines;
 }
 
+// The screens the key guide is checked on, reached from a new game.
+void reach(Harness& h, const QString& where) {
+    h.start();
+    if (where == QLatin1String("title")) {
+        key(h, Qt::Key_Down);   // an entry chosen, so Return has one to take
+        return;
+    }
+    if (where == QLatin1String("gallery")) {
+        h.click(TitleOf(*h.f).comOMAKE);
+        return;
+    }
+    if (where == QLatin1String("ending")) {
+        // The shortest ending, played to its last slide.
+        h.f->picOP->hide();
+        h.st().gCASE = 13;
+        h.st().gMODE = Mode::Story;
+        h.st().gSTEP = 1;
+        for (int i = 0; i < 40 && h.st().gENDSTEP != 8; ++i) {
+            h.clickStory();
+            h.clock.advance(12000);
+        }
+        return;
+    }
+    h.click(TitleOf(*h.f).comSTART);
+    h.clickStory();
+    if (where == QLatin1String("story")) return;
+    if (where == QLatin1String("card")) {
+        QVERIFY(h.storyUntil([&] { return shown(h.f->picTITLE); }));
+        h.clock.advance(1600);   // the card's lock open
+        return;
+    }
+    QVERIFY(h.storyUntil([&] { return h.st().gMODE == Mode::Map; }));
+    if (where == QLatin1String("map")) return;
+    for (int day = 0; day < 5; ++day) key(h, Qt::Key_1);
+    if (where == QLatin1String("plan")) return;
+    key(h, Qt::Key_Y);
+    h.clock.advance(17000);
+    key(h, Qt::Key_Return);   // the week acknowledged
+    if (where == QLatin1String("deduction")) return;
+    if (where == QLatin1String("notebook")) {
+        key(h, Qt::Key_2);   // the hints' page
+        return;
+    }
+    h.click(DeductionOf(*h.f).comSUIRI);
+}
+
+// Everything a key may change: the scene's pixels, the window's state.
+QByteArray look(Harness& h) {
+    const QImage image = h.f->scene->grab().toImage();
+    return QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) +
+           QByteArray::number(int(h.f->windowState()));
+}
+
+// Whether key k, given on screen `where` of a new game, changes anything.
+bool keyActs(const QString& where, int k) {
+    Harness h;
+    reach(h, where);
+    const QByteArray before = look(h);
+    if (k == Qt::Key_Control) {
+        // Held, as it is used; the release ends it.
+        QTest::keyPress(keyTarget(h), Qt::Key_Control);
+        const bool acted = look(h) != before;
+        QTest::keyRelease(keyTarget(h), Qt::Key_Control);
+        return acted;
+    }
+    key(h, k);
+    return look(h) != before;
+}
+
 } // namespace
 
 class TestComforts : public QObject {
@@ -276,7 +347,6 @@ private slots:
     void backlogLeavesTheGameAlone();
     void backlogKeepsTheNewestLines();
     void skipStopsAtFirstUnreadLine();
-    void skipStopsAtCardsAndMap();
     void autoWaitsWithTheLine();
     void clicksStopSkipAndAuto();
     void clickHandlersSeeEachClickOnce_data();
@@ -301,6 +371,18 @@ private slots:
     void largeReadRecord();
     void confirmationBoxKeys_data();
     void confirmationBoxKeys();
+    void keyGuideListsWhatKeysDo_data();
+    void keyGuideListsWhatKeysDo();
+    void keyGuideOpensAndCloses();
+    void autoKeyAndSign();
+    void skipPassesSeenCardsOnly();
+    void hiddenMessageComesBackWithoutGoingOn_data();
+    void hiddenMessageComesBackWithoutGoingOn();
+    void typedLineShownWholeByAClick();
+    void speedsKeptWithTheSettings_data();
+    void speedsKeptWithTheSettings();
+    void japaneseBoxesAnswerYesNoKeys_data();
+    void japaneseBoxesAnswerYesNoKeys();
 };
 
 void TestComforts::keysPlayLikeClicks() {
@@ -532,41 +614,6 @@ void TestComforts::skipStopsAtFirstUnreadLine() {
     again.clock.advance(5000);
     QVERIFY(!c.skipping());
     QCOMPARE(snapshot(again), firstUnread);
-}
-
-void TestComforts::skipStopsAtCardsAndMap() {
-    Harness first;
-    first.start();
-    first.click(TitleOf(*first.f).comSTART);
-    QVERIFY(first.storyUntil([&] { return first.st().gMODE == 2; }));
-    first.f.reset();
-
-    Harness h;
-    h.services->userSettings = first.services->userSettings;
-    h.start();
-    Comforts& c = comforts(h);
-    h.click(TitleOf(*h.f).comSTART);
-    int stops = 0;
-    while (h.st().gMODE == 1 && stops < 50) {
-        // Held Ctrl skips; it stops at a card, which takes a click as always.
-        QTest::keyPress(keyTarget(h), Qt::Key_Control);
-        QVERIFY(c.skipping());
-        h.clock.advance(20000);
-        QVERIFY(!c.skipping());
-        QTest::keyRelease(keyTarget(h), Qt::Key_Control);
-        ++stops;
-        if (h.st().gMODE == 1) {
-            QCOMPARE(topPanel(h), QStringLiteral("card"));
-            h.clock.advance(1500);
-            h.clickStory();
-        }
-    }
-    QVERIFY2(stops > 1, "the opening has cards");
-    QCOMPARE(snapshot(h).section(QLatin1Char(' '), 0, 0), QStringLiteral("map"));
-    QCOMPARE(h.st().gDAYNO, quint8(1));
-    c.setSkip(true);
-    h.clock.advance(1000);
-    QVERIFY2(!c.skipping() && h.st().gDAYNO == 1, "skip does nothing on the map");
 }
 
 void TestComforts::autoWaitsWithTheLine() {
@@ -1070,7 +1117,7 @@ void TestComforts::confirmationBoxKeys() {
     });
     QCOMPARE(dialogs.askYesNo(QStringLiteral("確認"), QStringLiteral("？")), yes);
 
-    // The plan box on the map answers Y and Return with YES, N and Esc with NO.
+    // The plan box on the map answers the same: Y with YES; N, Return and Esc with NO.
     Harness h;
     h.start();
     h.click(TitleOf(*h.f).comSTART);
@@ -1078,9 +1125,277 @@ void TestComforts::confirmationBoxKeys() {
     for (int day = 0; day < 5; ++day) key(h, Qt::Key_1);
     QVERIFY(shown(MapOf(*h.f).picKAKUNIN));
     key(h, pressed);
-    const bool planYes = pressed == Qt::Key_Y || pressed == Qt::Key_Return;
-    QCOMPARE(h.st().gMODE, qint16(planYes ? 3 : 2));
+    QCOMPARE(h.st().gMODE, qint16(yes ? 3 : 2));
     QCOMPARE(shown(MapOf(*h.f).picKAKUNIN), false);
+}
+
+void TestComforts::keyGuideListsWhatKeysDo_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("panel");
+    for (const char* where : {"title", "gallery", "ending", "story", "card", "map", "plan", "deduction", "notebook", "riddle"}) {
+        const QByteArray panel = where == QByteArray("plan") ? "map" : where == QByteArray("notebook") ? "deduction" : where;
+        QTest::newRow(where) << QString::fromLatin1(where) << QString::fromLatin1(panel);
+    }
+}
+
+// Every key the guide lists for a screen does something there, and the
+// number keys it lists are exactly those the screen answers.
+void TestComforts::keyGuideListsWhatKeysDo() {
+    QFETCH(QString, where);
+    QFETCH(QString, panel);
+    Harness h;
+    reach(h, where);
+    QCOMPARE(topPanel(h), panel);
+    QList<int> listed;
+    for (const Comforts::KeyRow& row : comforts(h).keyGuide()) {
+        QVERIFY(!row.what.isEmpty());
+        for (int k : row.keys) listed << k;
+    }
+    QVERIFY(listed.contains(Qt::Key_F1));
+    if (where == QLatin1String("notebook")) QVERIFY2(listed.contains(Qt::Key_Escape), "Esc closes the page");
+    for (int k : listed) QVERIFY2(keyActs(where, k), qPrintable(comforts(h).keyName(k)));
+    const QByteArray before = look(h);
+    for (int n = 1; n <= 9; ++n) {
+        if (listed.contains(Qt::Key_0 + n)) continue;
+        key(h, Qt::Key_0 + n);
+        QVERIFY2(look(h) == before, qPrintable(QStringLiteral("%1 is not listed but acts").arg(n)));
+    }
+}
+
+// F1 and the menu item show the guide over the scene; any key or click closes
+// it and does nothing else.
+void TestComforts::keyGuideOpensAndCloses() {
+    Harness h;
+    h.start();
+    h.click(TitleOf(*h.f).comSTART);
+    Comforts& c = comforts(h);
+    const QString before = snapshot(h);
+    key(h, Qt::Key_F1);
+    QVERIFY(c.guideOpen());
+    QVERIFY(c.guideText().contains(QStringLiteral("Enter / Space / → / PageDown")));
+    key(h, Qt::Key_Return);
+    QVERIFY(!c.guideOpen());
+    c.actionKeyGuide()->trigger();
+    QVERIFY(c.guideOpen());
+    h.clickStory();
+    QVERIFY(!c.guideOpen());
+    QCOMPARE(snapshot(h), before);
+    // On the map the places are named with their numbers.
+    QVERIFY(h.storyUntil([&] { return h.st().gMODE == Mode::Map; }));
+    key(h, Qt::Key_F1);
+    QVERIFY(c.guideText().contains(QStringLiteral("<b>6</b>")));
+    QVERIFY(c.guideText().contains(h.f->text("map.spot6").trimmed()));
+}
+
+// A switches auto on and off; AUTO or SKIP shows in the corner while either
+// runs and the scene is as before once both stop.
+void TestComforts::autoKeyAndSign() {
+    Harness h;
+    h.start();
+    h.click(TitleOf(*h.f).comSTART);
+    Comforts& c = comforts(h);
+    const QByteArray plain = look(h);
+    QVERIFY(!c.signShown());
+    key(h, Qt::Key_A);
+    QVERIFY(c.autoAdvancing() && c.signShown() && c.actionAuto()->isChecked());
+    const qint16 step = h.st().gSTEP;
+    h.clock.advance(Comforts::autoDelayMs(h.f->lblMAIN[0]->caption()) + 200);
+    QVERIFY2(h.st().gSTEP != step, "auto went on");
+    key(h, Qt::Key_A);
+    QVERIFY(!c.autoAdvancing() && !c.signShown());
+    c.setSkip(true);
+    QVERIFY(c.signShown());
+    h.clickStory();
+    QVERIFY(!c.skipping() && !c.signShown());
+
+    Harness other;
+    other.start();
+    other.click(TitleOf(*other.f).comSTART);
+    QCOMPARE(look(other), plain);
+}
+
+// Skip goes on past a card whose next step was seen before, stops at a card
+// that leads to lines never read, and stops on the map.
+void TestComforts::skipPassesSeenCardsOnly() {
+    // A first game reads up to the first card, and not past it.
+    Harness first;
+    first.start();
+    first.click(TitleOf(*first.f).comSTART);
+    QVERIFY(first.storyUntil([&] { return shown(first.f->picTITLE); }));
+    first.f.reset();
+
+    Harness h;
+    h.services->userSettings = first.services->userSettings;
+    h.start();
+    Comforts& c = comforts(h);
+    h.click(TitleOf(*h.f).comSTART);
+    c.setSkip(true);
+    h.clock.advance(20000);
+    QVERIFY(!c.skipping());
+    QCOMPARE(topPanel(h), QStringLiteral("card"));
+    // Read on to the map; a third game skips from the start to the map.
+    QVERIFY(h.storyUntil([&] { return h.st().gMODE == Mode::Map; }));
+    h.f.reset();
+
+    Harness third;
+    third.services->userSettings = first.services->userSettings;
+    third.start();
+    third.click(TitleOf(*third.f).comSTART);
+    comforts(third).setSkip(true);
+    third.clock.advance(60000);
+    QCOMPARE(topPanel(third), QStringLiteral("map"));
+    QVERIFY(!comforts(third).skipping());
+    QCOMPARE(third.st().gDAYNO, quint8(1));
+    comforts(third).setSkip(true);
+    third.clock.advance(1000);
+    QVERIFY2(!comforts(third).skipping() && third.st().gDAYNO == 1, "skip does nothing on the map");
+}
+
+void TestComforts::hiddenMessageComesBackWithoutGoingOn_data() {
+    QTest::addColumn<bool>("deduction");
+    QTest::addColumn<int>("hideBy");   // 0 the H key, 1 the middle button
+    QTest::addColumn<int>("showBy");   // 0 a key, 1 a left click, 2 the wheel
+    QTest::newRow("story: H, then a key") << false << 0 << 0;
+    QTest::newRow("story: middle, then a click") << false << 1 << 1;
+    QTest::newRow("story: H, then the wheel") << false << 0 << 2;
+    QTest::newRow("deduction talk: middle, then a key") << true << 1 << 0;
+    QTest::newRow("deduction talk: H, then a click") << true << 0 << 1;
+}
+
+// H or the middle button hides the message window of the story and of the
+// deduction screen, portraits shown or not; the next key or click only brings
+// it back.
+void TestComforts::hiddenMessageComesBackWithoutGoingOn() {
+    QFETCH(bool, deduction);
+    QFETCH(int, hideBy);
+    QFETCH(int, showBy);
+    Harness h;
+    reach(h, deduction ? QStringLiteral("deduction") : QStringLiteral("story"));
+    if (deduction) key(h, Qt::Key_5);   // the talk
+    const int i = deduction ? 1 : 0;
+    QVERIFY(shown(h.f->imgRIGHT[i]) && shown(h.f->imgMSSG[i]));
+    Comforts& c = comforts(h);
+    const QString before = snapshot(h);
+    if (hideBy == 0) key(h, Qt::Key_H);
+    else click(h, Qt::MiddleButton, QPoint(400, 300));
+    QVERIFY(c.textHidden() && !shown(h.f->imgMSSG[i]) && !shown(h.f->lblMAIN[i]));
+    QVERIFY(!c.markerVisible());
+    switch (showBy) {
+    case 0: key(h, Qt::Key_Return); break;
+    case 1: click(h, Qt::LeftButton, QPoint(400, 510)); break;
+    default: wheel(h, -120); break;
+    }
+    QVERIFY(!c.textHidden() && shown(h.f->imgMSSG[i]) && shown(h.f->lblMAIN[i]));
+    QCOMPARE(snapshot(h), before);
+    key(h, Qt::Key_Return);
+    QVERIFY2(snapshot(h) != before, "the next input goes on again");
+}
+
+// At a text speed the line appears a character at a time on the manual clock;
+// a click or a go-on key first shows the line whole, the next goes on. Auto
+// waits for the whole line, then for its pause at the chosen auto speed.
+void TestComforts::typedLineShownWholeByAClick() {
+    Harness h;
+    h.start();
+    Comforts& c = comforts(h);
+    c.actionTextSpeed(2)->trigger();   // normal: 40 characters a second
+    QCOMPARE(c.textSpeed(), 40);
+    h.click(TitleOf(*h.f).comSTART);
+    GameLabel* line = h.f->lblMAIN[0];
+    const QString whole = GameLabel::displayText(line->caption());
+    QVERIFY(whole.size() > 4);
+    QVERIFY(c.typing() && line->text().isEmpty() && !c.markerVisible());
+    h.clock.advance(3 * 25);
+    QCOMPARE(line->text(), whole.left(3));
+    for (const bool byKey : {false, true}) {
+        const QString before = snapshot(h);
+        QVERIFY(c.typing());
+        if (byKey) key(h, Qt::Key_Space);
+        else h.clickStory();
+        QCOMPARE(line->text(), GameLabel::displayText(line->caption()));
+        QCOMPARE(snapshot(h), before);
+        QVERIFY(!c.typing() && c.markerVisible());
+        h.clickStory();   // the next line, typed again
+        QVERIFY(snapshot(h) != before);
+    }
+
+    // A line set behind another screen is not typed: the title's entries take their clicks at once.
+    h.f->picOP->show();
+    line->setCaption(QStringLiteral("……"));
+    QVERIFY(!c.typing());
+    h.f->picOP->hide();
+
+    c.actionAutoSpeed(2)->trigger();   // slow: the pause half as long again and more
+    c.setAuto(true);
+    const qint16 step = h.st().gSTEP;
+    const int typed = int(GameLabel::displayText(line->caption()).size()) * 25;
+    const int pause = Comforts::autoDelayMs(line->caption()) * 160 / 100;
+    h.clock.advance(typed + pause - 300);
+    QCOMPARE(h.st().gSTEP, step);
+    h.clock.advance(400);
+    QVERIFY(h.st().gSTEP != step);
+}
+
+void TestComforts::speedsKeptWithTheSettings_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("text");
+    QTest::addColumn<int>("autoPercent");
+    QTest::newRow("none: instant, normal") << QByteArray() << 0 << 100;
+    QTest::newRow("chosen") << QByteArray("[text]\nspeed=20\n[auto]\nspeed=60\n") << 20 << 60;
+    QTest::newRow("not offered") << QByteArray("[text]\nspeed=-5\n[auto]\nspeed=abc\n") << 0 << 100;
+}
+
+// The speeds come back from the settings file, checked in the menu; values
+// the menu does not offer give the defaults; a choice is written at the close.
+void TestComforts::speedsKeptWithTheSettings() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, text);
+    QFETCH(int, autoPercent);
+    Harness h;
+    if (!file.isEmpty()) {
+        QFile f(h.services->userSettings);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    h.start();
+    Comforts& c = comforts(h);
+    QCOMPARE(c.textSpeed(), text);
+    QCOMPARE(c.autoSpeed(), autoPercent);
+    const auto textAt = std::find(std::begin(Comforts::kTextSpeeds), std::end(Comforts::kTextSpeeds), text);
+    const auto autoAt = std::find(std::begin(Comforts::kAutoSpeeds), std::end(Comforts::kAutoSpeeds), autoPercent);
+    QVERIFY(c.actionTextSpeed(int(textAt - std::begin(Comforts::kTextSpeeds)))->isChecked());
+    QVERIFY(c.actionAutoSpeed(int(autoAt - std::begin(Comforts::kAutoSpeeds)))->isChecked());
+
+    c.actionTextSpeed(1)->trigger();
+    c.actionAutoSpeed(0)->trigger();
+    h.f->close();
+    h.f.reset();
+    Harness again;
+    again.services->userSettings = h.services->userSettings;
+    again.start();
+    QCOMPARE(comforts(again).textSpeed(), Comforts::kTextSpeeds[1]);
+    QCOMPARE(comforts(again).autoSpeed(), Comforts::kAutoSpeeds[0]);
+}
+
+void TestComforts::japaneseBoxesAnswerYesNoKeys_data() { confirmationBoxKeys_data(); }
+
+// With Qt's Japanese words on the buttons (はい, いいえ), Y and N still answer
+// and Return still takes the default, No. Run last: the words stay installed.
+void TestComforts::japaneseBoxesAnswerYesNoKeys() {
+    QFETCH(int, pressed);
+    QFETCH(bool, yes);
+    Harness h;
+    QVERIFY(LoadDialogTranslation(DialogTranslationFolders(h.appDir.path())));
+    QtDialogs dialogs;
+    QString words;
+    QTimer::singleShot(0, [pressed, &words] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        words = box->button(QMessageBox::Yes)->text();
+        QTest::keyClick(box, Qt::Key(pressed));
+    });
+    QCOMPARE(dialogs.askYesNo(QStringLiteral("確認"), QStringLiteral("？")), yes);
+    QVERIFY2(words.startsWith(QStringLiteral("はい")), qPrintable(words));
 }
 
 QTEST_MAIN(TestComforts)

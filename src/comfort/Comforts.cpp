@@ -3,6 +3,7 @@
 #include "Backlog.h"
 #include "GameView.h"
 #include "SceneHost.h"
+#include "platform/Accessible.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/SoundDevice.h"
@@ -15,10 +16,14 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace {
 
@@ -31,8 +36,63 @@ const QString kVolumeKey = QStringLiteral("audio/volume");
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kOldSizeKey = QStringLiteral("window/size");  // "@Size(w h)", as older versions kept it
 const QString kFullScreenKey = QStringLiteral("window/fullScreen");
+const QString kTextSpeedKey = QStringLiteral("text/speed");
+const QString kAutoSpeedKey = QStringLiteral("auto/speed");
+
+// The keys that go on, as a left click does (Enter of the number pad too).
+constexpr int kGoOnKeys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Right, Qt::Key_PageDown};
+bool goesOn(int key) {
+    return key == Qt::Key_Enter || std::find(std::begin(kGoOnKeys), std::end(kGoOnKeys), key) != std::end(kGoOnKeys);
+}
+constexpr int kAutoKey = Qt::Key_A;
+constexpr int kHideKey = Qt::Key_H;
+constexpr int kGuideKey = Qt::Key_F1;
+
+// value when the list holds it, else the fallback.
+template <size_t N>
+int offered(const int (&list)[N], int value, int fallback) {
+    return std::find(std::begin(list), std::end(list), value) != std::end(list) ? value : fallback;
+}
+
+bool modifierOnly(int key) {
+    return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr;
+}
 
 } // namespace
+
+// AUTO or SKIP in the scene's top right corner while either runs: letters in
+// the white of the captions with a dark edge, over whatever picture lies below.
+class DriveSign final : public QWidget {
+public:
+    explicit DriveSign(QWidget* scene) : QWidget(scene) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(700, 6, 92, 26);
+        hide();
+    }
+    void setWord(const QString& word) {
+        if (word == word_) return;
+        word_ = word;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont font = p.font();
+        font.setPixelSize(15);
+        font.setBold(true);
+        QPainterPath path;
+        const int w = QFontMetrics(font).horizontalAdvance(word_ + QStringLiteral(" ▶▶"));
+        path.addText(width() - w - 4, 19, font, word_ + QStringLiteral(" ▶▶"));
+        p.strokePath(path, QPen(QColor(20, 24, 40), 3));
+        p.fillPath(path, Qt::white);
+    }
+
+private:
+    QString word_;
+};
 
 // The small ▼ drawn where the game waits for a click, in the white of the
 // game's captions with a dark edge so that it shows on light pictures too.
@@ -69,13 +129,30 @@ Comforts::Comforts(FrmMain& f)
 
     // Last children of the scene, so they lie over every panel.
     marker_ = new Marker(scene);
+    sign_ = new DriveSign(scene);
     backlog_ = new BacklogPanel(f.lblMAIN[0]->font(), scene);
     backlog_->heading = f.text("backlog.heading");
     backlog_->emptyNote = f.text("backlog.empty");
     connect(backlog_, &BacklogPanel::closeRequested, this, &Comforts::closeBacklog);
+    // The key guide, over the middle of the scene; a click or a key closes it.
+    auto* guide = new QLabel(scene);
+    guide->setTextFormat(Qt::RichText);
+    guide->setStyleSheet(QStringLiteral("QLabel { background-color: rgba(22, 20, 28, 232); color: #faf4e6;"
+                                        " border: 1px solid #ccaa62; border-radius: 6px; padding: 14px; }"));
+    guide->hide();
+    guide_ = guide;
+    const std::pair<QWidget*, const char*> overlays[] = {
+        {marker_, "marker"}, {sign_, "sign"}, {backlog_, "backlog"}, {guide_, "guide"}};
+    SetAccessibleRole(marker_, QAccessible::Graphic);
+    SetAccessibleRole(sign_, QAccessible::Graphic);
+    SetAccessibleRole(backlog_, QAccessible::Pane);
+    for (const auto& [w, name] : overlays) {
+        w->setObjectName(QString::fromLatin1(name));
+        w->setAccessibleName(f.text(QByteArray("access.").append(name).constData()));
+    }
 
     for (GameLabel* line : f.lblMAIN)
-        connect(line, &GameLabel::captionChanged, this, &Comforts::lineShown);
+        connect(line, &GameLabel::captionChanged, this, [this, line](const QString& text) { lineShown(line, text); });
     connect(&f, &FrmMain::scriptStepRun, this, [this](const QString& script, int step) { read_.add(script, step); });
 
     blink_ = f.sv.clock.createTimer();
@@ -84,18 +161,20 @@ Comforts::Comforts(FrmMain& f)
     blink_->setEnabled(true);
     drive_ = f.sv.clock.createTimer();
     drive_->onTick = [this] { driveTick(); };
+    type_ = f.sv.clock.createTimer();
+    type_->onTick = [this] { typeTick(); };
 
     createMenuItems();
     bool number = false;
     const int stored = settings_.value(kVolumeKey, 100).toInt(&number);
     setVolume(number ? stored : 100);
+    // Speeds the menu does not offer, as a hand-edited file may hold, fall back to the defaults.
+    setTextSpeed(offered(kTextSpeeds, settings_.value(kTextSpeedKey, 0).toInt(), 0), false);
+    setAutoSpeed(offered(kAutoSpeeds, settings_.value(kAutoSpeedKey, 100).toInt(), 100), false);
     // The window's natural size is its menu bar's height over the scene.
     restoreWindow();
     qApp->installEventFilter(this);
-    f.router.addClickHandler(this, [this](const QMouseEvent& e) {
-        clicked(e);
-        return false;
-    });
+    f.router.addClickHandler(this, [this](const QMouseEvent& e) { return clicked(e); });
     if (settings_.unreadable()) {
         // Told once the window is up; nothing is written over the file.
         QTimer::singleShot(0, this, [this] {
@@ -146,6 +225,32 @@ void Comforts::createMenuItems() {
     autoItem_ = f_.menuCOFIG->addAction(f_.text("menu.auto"));
     autoItem_->setCheckable(true);
     connect(autoItem_, &QAction::triggered, this, [this](bool on) { setAuto(on); });
+
+    // Text and auto speed, kept with the player's settings.
+    static const char* const kTextSpeedNames[] = {"menu.speedInstant", "menu.speedFast", "menu.speedNormal",
+                                                  "menu.speedSlow"};
+    QMenu* text = f_.menuCOFIG->addMenu(f_.text("menu.textSpeed"));
+    auto* textGroup = new QActionGroup(text);
+    for (size_t i = 0; i < std::size(kTextSpeeds); ++i) {
+        QAction* a = text->addAction(f_.text(kTextSpeedNames[i]));
+        a->setCheckable(true);
+        textGroup->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] { setTextSpeed(kTextSpeeds[i]); });
+        textSpeedItems_[i] = a;
+    }
+    static const char* const kAutoSpeedNames[] = {"menu.speedFast", "menu.speedNormal", "menu.speedSlow"};
+    QMenu* autoSpeed = f_.menuCOFIG->addMenu(f_.text("menu.autoSpeed"));
+    auto* autoGroup = new QActionGroup(autoSpeed);
+    for (size_t i = 0; i < std::size(kAutoSpeeds); ++i) {
+        QAction* a = autoSpeed->addAction(f_.text(kAutoSpeedNames[i]));
+        a->setCheckable(true);
+        autoGroup->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] { setAutoSpeed(kAutoSpeeds[i]); });
+        autoSpeedItems_[i] = a;
+    }
+    f_.menuCOFIG->addSeparator();
+    guideItem_ = f_.menuCOFIG->addAction(f_.text("menu.keyGuide"));
+    connect(guideItem_, &QAction::triggered, this, &Comforts::openGuide);
 }
 
 void Comforts::restoreWindow() {
@@ -224,13 +329,19 @@ bool Comforts::eventFilter(QObject* watched, QEvent* e) {
     return false;
 }
 
-void Comforts::clicked(const QMouseEvent& e) {
+bool Comforts::clicked(const QMouseEvent& e) {
     if (e.type() != QEvent::MouseButtonRelease) {
         // Any click on the game ends skip and auto; the click itself goes on as usual.
         setSkip(false);
         setAuto(false);
         blinks_ = 0;
-    } else if (!refreshDue_) {
+        return swallowClick(e);
+    }
+    if (swallowRelease_) {
+        swallowRelease_ = e.buttons() != Qt::NoButton;
+        return true;
+    }
+    if (!refreshDue_) {
         // Once the control has taken the click.
         refreshDue_ = true;
         QTimer::singleShot(0, this, [this] {
@@ -238,6 +349,7 @@ void Comforts::clicked(const QMouseEvent& e) {
             refreshMarker();
         });
     }
+    return false;
 }
 
 bool Comforts::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
@@ -247,6 +359,16 @@ bool Comforts::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
         return true;
     }
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) return false;
+
+    // The guide or a hidden message window take the next key for themselves.
+    if (guideOpen() && !modifierOnly(key)) {
+        closeGuide();
+        return true;
+    }
+    if (textHidden() && !modifierOnly(key)) {
+        showText();
+        return true;
+    }
 
     if (backlogOpen()) {
         switch (key) {
@@ -274,19 +396,25 @@ bool Comforts::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
         refreshMarker();
         return true;
     }
+    if (goesOn(key)) {
+        advance();
+        return true;
+    }
     switch (key) {
     case Qt::Key_PageUp:
         openBacklog();
         return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-    case Qt::Key_Right:
-    case Qt::Key_PageDown:
-        advance();
-        return true;
     case Qt::Key_Escape:
         escape();
+        return true;
+    case kGuideKey:
+        openGuide();
+        return true;
+    case kAutoKey:
+        setAuto(!auto_);
+        return true;
+    case kHideKey:
+        hideText();
         return true;
     default:
         break;
@@ -307,6 +435,14 @@ void Comforts::keyReleased(int key) {
 
 bool Comforts::wheelTurned(int angle) {
     if (angle == 0) return false;
+    if (guideOpen()) {
+        closeGuide();
+        return true;
+    }
+    if (textHidden()) {
+        showText();
+        return true;
+    }
     if (backlogOpen()) {
         const qreal dy = -angle / 120.0 * kWheelStep;
         if (!backlog_->scrollBy(dy) && dy > 0) closeBacklog();
@@ -321,6 +457,7 @@ void Comforts::advance() {
     if (backlogOpen()) return;
     setSkip(false);
     setAuto(false);
+    if (finishTyping()) return;
     if (Screen* screen = f_.router.current()) screen->advance();
     refreshMarker();
 }
@@ -343,7 +480,7 @@ bool Comforts::markerVisible() const { return !marker_->isHidden(); }
 
 void Comforts::refreshMarker() {
     const std::optional<QPointF> place = waitPlace();
-    if (!place || backlogOpen()) {
+    if (!place || backlogOpen() || typing()) {
         marker_->hide();
         blinkOn_ = true;
         lastPlace_ = QPointF();
@@ -376,9 +513,51 @@ void Comforts::blink() {
 
 // ---- Backlog --------------------------------------------------------------
 
-void Comforts::lineShown(const QString& line) {
+void Comforts::lineShown(GameLabel* label, const QString& line) {
+    finishTyping();
     if (line.trimmed().isEmpty()) return;
     backlog_->addLine(line);
+    if (textSpeed_ == 0 || skip_) return;
+    // Only a line the player sees is typed out: a click elsewhere must not go to finishing it.
+    const Screen* screen = f_.router.current();
+    if (!screen || !label->isVisible() || !screen->panel()->isAncestorOf(label)) return;
+    typing_ = label;
+    typed_ = 0;
+    label->showFirst(0);
+    type_->setEnabled(true);
+    refreshMarker();
+}
+
+void Comforts::typeTick() {
+    if (!typing_) return;
+    if (++typed_ >= GameLabel::displayText(typing_->caption()).size()) finishTyping();
+    else typing_->showFirst(typed_);
+}
+
+bool Comforts::finishTyping() {
+    if (!typing_) return false;
+    GameLabel* label = typing_;
+    typing_ = nullptr;
+    type_->setEnabled(false);
+    label->showFirst(-1);
+    refreshMarker();
+    return true;
+}
+
+void Comforts::setTextSpeed(int charsPerSecond, bool store) {
+    finishTyping();
+    textSpeed_ = charsPerSecond;
+    if (charsPerSecond > 0) type_->setInterval(1000 / charsPerSecond);
+    for (size_t i = 0; i < std::size(kTextSpeeds); ++i)
+        if (kTextSpeeds[i] == charsPerSecond) textSpeedItems_[i]->setChecked(true);
+    if (store) settings_.setValue(kTextSpeedKey, charsPerSecond);
+}
+
+void Comforts::setAutoSpeed(int percent, bool store) {
+    autoSpeed_ = percent;
+    for (size_t i = 0; i < std::size(kAutoSpeeds); ++i)
+        if (kAutoSpeeds[i] == percent) autoSpeedItems_[i]->setChecked(true);
+    if (store) settings_.setValue(kAutoSpeedKey, percent);
 }
 
 void Comforts::openBacklog() {
@@ -405,7 +584,9 @@ void Comforts::setSkip(bool on) {
     if (skip_ == on) return;
     skip_ = on;
     skipItem_->setChecked(on);
+    if (on) finishTyping();
     updateDrive();
+    updateSign();
 }
 
 void Comforts::setAuto(bool on) {
@@ -415,7 +596,20 @@ void Comforts::setAuto(bool on) {
     autoWaited_ = 0;
     autoItem_->setChecked(on);
     updateDrive();
+    updateSign();
 }
+
+void Comforts::updateSign() {
+    if (!skip_ && !auto_) {
+        sign_->hide();
+        return;
+    }
+    sign_->setWord(f_.text(skip_ ? "sign.skip" : "sign.auto"));
+    sign_->raise();
+    sign_->show();
+}
+
+bool Comforts::signShown() const { return !sign_->isHidden(); }
 
 void Comforts::updateDrive() {
     drive_->setEnabled(false);
@@ -427,7 +621,7 @@ void Comforts::updateDrive() {
 int Comforts::autoDelayMs(const QString& line) { return qMin(1200 + 80 * int(line.trimmed().size()), 9000); }
 
 void Comforts::driveTick() {
-    if (backlogOpen() || QApplication::activeModalWidget()) return;
+    if (backlogOpen() || guideOpen() || textHidden() || QApplication::activeModalWidget()) return;
     const GameState& s = f_.st;
     Screen* screen = f_.router.current();
     if (skip_) {
@@ -438,13 +632,19 @@ void Comforts::driveTick() {
         }
         // Lines seen before go by; the first one never seen is shown and skipping stops there.
         const bool seen = read_.contains(next->script, next->step);
-        screen->advance();
+        if (!seen && next->onlyIfSeen) {
+            setSkip(false);
+            return;
+        }
+        screen->skipOver();
+        finishTyping();
         if (!seen) setSkip(false);
         refreshMarker();
         return;
     }
     // Auto: the screen's line goes on after a pause that grows with its length.
     const GameLabel* line = screen ? screen->autoLine() : nullptr;
+    if (typing()) return;   // the pause starts once the line is whole
     if (!line) {
         autoLine_.clear();
         return;
@@ -455,7 +655,7 @@ void Comforts::driveTick() {
         autoWaited_ = 0;
     }
     autoWaited_ += kAutoMs;
-    if (autoWaited_ < autoDelayMs(line->caption())) return;
+    if (autoWaited_ < autoDelay(line->caption())) return;
     autoLine_.clear();
     screen->advance();
     refreshMarker();
@@ -476,4 +676,119 @@ void Comforts::setFullScreen(bool on) {
     f_.setWindowState(state);
     fullScreenItem_->setChecked(on);
     settings_.setValue(kFullScreenKey, on);
+}
+
+// ---- Key guide ------------------------------------------------------------
+
+QString Comforts::keyName(int key) const {
+    static const std::pair<int, const char*> kNames[] = {
+        {Qt::Key_Return, "keys.name.Return"}, {Qt::Key_Space, "keys.name.Space"},
+        {Qt::Key_Right, "keys.name.Right"},   {Qt::Key_Up, "keys.name.Up"},
+        {Qt::Key_Down, "keys.name.Down"},     {Qt::Key_PageDown, "keys.name.PageDown"},
+        {Qt::Key_PageUp, "keys.name.PageUp"}, {Qt::Key_Escape, "keys.name.Escape"},
+        {Qt::Key_Control, "keys.name.Control"}};
+    for (const auto& [k, name] : kNames)
+        if (k == key) return f_.text(name);
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+std::vector<Comforts::KeyRow> Comforts::keyGuide() const {
+    std::vector<KeyRow> rows;
+    Screen* screen = f_.router.current();
+    if (screen) {
+        for (const Screen::KeyUse& use : screen->keyUses()) {
+            switch (use.kind) {
+            case Screen::KeyUse::GoOn:
+                rows.push_back({{std::begin(kGoOnKeys), std::end(kGoOnKeys)}, use.what});
+                break;
+            case Screen::KeyUse::Back:
+                rows.push_back({{Qt::Key_Escape}, use.what});
+                break;
+            case Screen::KeyUse::Numbers: {
+                KeyRow row{{}, use.what};
+                for (int n : use.keys) row.keys.push_back(Qt::Key_0 + n);
+                rows.push_back(row);
+                break;
+            }
+            case Screen::KeyUse::Own:
+                rows.push_back({use.keys, use.what});
+                break;
+            }
+        }
+    }
+    // The comforts' own keys, where they have something to do.
+    if (screen && screen->skipStep()) rows.push_back({{Qt::Key_Control}, f_.text("keys.skip")});
+    rows.push_back({{kAutoKey}, f_.text("keys.auto")});
+    if (screen) {
+        const std::vector<QWidget*> window = screen->textWindow();
+        if (!window.empty() && std::all_of(window.begin(), window.end(), [](QWidget* w) { return shown(w); }))
+            rows.push_back({{kHideKey}, f_.text("keys.hide")});
+    }
+    rows.push_back({{Qt::Key_PageUp}, f_.text("keys.backlog")});
+    rows.push_back({{Qt::Key_F11}, f_.text("keys.fullScreen")});
+    rows.push_back({{kGuideKey}, f_.text("keys.guide")});
+    return rows;
+}
+
+QString Comforts::guideText() const {
+    QString html = QStringLiteral("<p style='color:#ffe29a'>%1</p><table cellspacing='0' cellpadding='3'>")
+                       .arg(f_.text("keys.heading").toHtmlEscaped());
+    for (const KeyRow& row : keyGuide()) {
+        QStringList names;
+        for (int k : row.keys) names << keyName(k).toHtmlEscaped();
+        html += QStringLiteral("<tr><td style='padding-right:18px'><b>%1</b></td><td>%2</td></tr>")
+                    .arg(names.join(QStringLiteral(" / ")), row.what.toHtmlEscaped());
+    }
+    return html + QStringLiteral("</table>");
+}
+
+void Comforts::openGuide() {
+    auto* guide = static_cast<QLabel*>(guide_);
+    guide->setText(guideText());
+    guide->adjustSize();
+    guide->move((800 - guide->width()) / 2, (600 - guide->height()) / 2);
+    guide->raise();
+    guide->show();
+    marker_->hide();
+}
+
+void Comforts::closeGuide() {
+    if (!guideOpen()) return;
+    guide_->hide();
+    refreshMarker();
+}
+
+bool Comforts::guideOpen() const { return !guide_->isHidden(); }
+
+// ---- Hidden message window ------------------------------------------------
+
+void Comforts::hideText() {
+    Screen* screen = f_.router.current();
+    if (!screen || textHidden()) return;
+    for (QWidget* w : screen->textWindow()) {
+        if (!shown(w)) continue;
+        w->hide();
+        hiddenText_.push_back(w);
+    }
+    if (textHidden()) setSkip(false);
+    refreshMarker();
+}
+
+void Comforts::showText() {
+    for (QWidget* w : hiddenText_) w->show();
+    hiddenText_.clear();
+    refreshMarker();
+}
+
+// A click that closes the guide or brings the message window back does only
+// that; the middle button hides the message window. The press is taken, and so
+// is its release, so that no control sees half a click.
+bool Comforts::swallowClick(const QMouseEvent& e) {
+    if (guideOpen()) closeGuide();
+    else if (textHidden()) showText();
+    else if (e.button() == Qt::MiddleButton) hideText();
+    else if (e.button() == Qt::LeftButton && finishTyping()) {}
+    else return false;
+    swallowRelease_ = true;
+    return true;
 }

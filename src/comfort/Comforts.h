@@ -13,8 +13,10 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class BacklogPanel;
+class DriveSign;
 class FrmMain;
 class GameLabel;
 class GameView;
@@ -47,7 +49,8 @@ public:
     bool wheelTurned(int angle);
     // A mouse button pressed or released on the game, before the control
     // under the pointer has it (through the input router).
-    void clicked(const QMouseEvent& e);
+    // True when the click was the comforts' own and goes no further.
+    bool clicked(const QMouseEvent& e);
 
     // What a left click on the current screen does, ending skip and auto.
     void advance();
@@ -69,12 +72,50 @@ public:
     void closeBacklog();
     bool backlogOpen() const;
 
+    // The key guide: what each key does on the current screen, its own keys
+    // first, then those that work everywhere. One row per meaning.
+    struct KeyRow {
+        std::vector<int> keys;   // Qt key codes
+        QString what;
+    };
+    std::vector<KeyRow> keyGuide() const;
+    // The key's name as the guide writes it ("Enter", "↑", "F1").
+    QString keyName(int key) const;
+    void openGuide();
+    void closeGuide();
+    bool guideOpen() const;
+    QString guideText() const;
+
+    // The message window hidden by H or the middle button, to look at the
+    // picture; any click or key brings it back and does nothing else.
+    void hideText();
+    void showText();
+    bool textHidden() const { return !hiddenText_.empty(); }
+    // The AUTO or SKIP sign in the scene's corner, while either runs.
+    bool signShown() const;
+
     void setSkip(bool on);
     bool skipping() const { return skip_; }
     void setAuto(bool on);
     bool autoAdvancing() const { return auto_; }
-    // How long auto waits on a line before going on.
+    // How long auto waits on a line before going on, at the normal auto speed.
     static int autoDelayMs(const QString& line);
+    // The same at the player's auto speed.
+    int autoDelay(const QString& line) const { return autoDelayMs(line) * autoSpeed_ / 100; }
+
+    // Text speed: characters a second as a line is typed out, 0 for the whole
+    // line at once. Auto speed: auto's pause as a percentage of the normal one.
+    static constexpr int kTextSpeeds[] = {0, 80, 40, 20};
+    static constexpr int kAutoSpeeds[] = {60, 100, 160};
+    // Each choice is kept with the settings, unless store is false.
+    void setTextSpeed(int charsPerSecond, bool store = true);
+    int textSpeed() const { return textSpeed_; }
+    void setAutoSpeed(int percent, bool store = true);
+    int autoSpeed() const { return autoSpeed_; }
+    // A line is being typed out; a click or a go-on key shows it whole.
+    bool typing() const { return typing_ != nullptr; }
+    QAction* actionTextSpeed(int i) const { return textSpeedItems_[static_cast<size_t>(i)]; }
+    QAction* actionAutoSpeed(int i) const { return autoSpeedItems_[static_cast<size_t>(i)]; }
 
 
     // Keeps the window's geometry and writes the settings, telling the
@@ -90,6 +131,7 @@ public:
     QAction* actionBacklog() const { return backlogItem_; }
     QAction* actionSkip() const { return skipItem_; }
     QAction* actionAuto() const { return autoItem_; }
+    QAction* actionKeyGuide() const { return guideItem_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -101,7 +143,11 @@ private:
     void escape();
     void driveTick();
     void updateDrive();
-    void lineShown(const QString& line);
+    void lineShown(GameLabel* label, const QString& line);
+    void typeTick();
+    bool finishTyping();
+    void updateSign();
+    bool swallowClick(const QMouseEvent& e);
 
     FrmMain& f_;
     UserSettings settings_;
@@ -109,6 +155,17 @@ private:
     SceneHost* host_ = nullptr;
     BacklogPanel* backlog_ = nullptr;
     Marker* marker_ = nullptr;
+    DriveSign* sign_ = nullptr;
+    QWidget* guide_ = nullptr;
+    std::vector<QWidget*> hiddenText_;
+    std::unique_ptr<Timer> type_;
+    GameLabel* typing_ = nullptr;
+    int typed_ = 0;
+    int textSpeed_ = 0;
+    int autoSpeed_ = 100;
+    std::array<QAction*, std::size(kTextSpeeds)> textSpeedItems_{};
+    std::array<QAction*, std::size(kAutoSpeeds)> autoSpeedItems_{};
+    bool swallowRelease_ = false;
     bool refreshDue_ = false;
     std::unique_ptr<Timer> blink_;
     std::unique_ptr<Timer> drive_;
@@ -126,4 +183,5 @@ private:
     QAction* backlogItem_ = nullptr;
     QAction* skipItem_ = nullptr;
     QAction* autoItem_ = nullptr;
+    QAction* guideItem_ = nullptr;
 };

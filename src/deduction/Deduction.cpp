@@ -298,6 +298,18 @@ bool DeductionScreen::choose(int n) {
     return true;
 }
 
+std::vector<QWidget*> DeductionScreen::textWindow() const { return {f_.imgMSSG[1], f_.lblMAIN[1]}; }
+
+std::vector<Screen::KeyUse> DeductionScreen::keyUses() const {
+    std::vector<KeyUse> uses;
+    if (waitPlace()) uses.push_back({KeyUse::GoOn, {}, f_.text("keys.next")});
+    if (shown(lblHINT)) uses.push_back({KeyUse::Back, {}, f_.text("keys.closePage")});
+    static const char* const kWhat[] = {"keys.about", "keys.hints", "keys.nextWeek", "keys.riddle", "keys.talk"};
+    for (int n = 1; n <= int(std::size(kCommandBar)); ++n)
+        if (shown(this->*kCommandBar[n - 1].button)) uses.push_back({KeyUse::Numbers, {n}, f_.text(kWhat[n - 1])});
+    return uses;
+}
+
 std::optional<QPointF> DeductionScreen::waitPlace() const {
     const GameState& s = f_.st;
     const bool week = Click_Suiri->isEnabled() && s.gRESULTSHOWN == 0;

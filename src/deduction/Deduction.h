@@ -43,11 +43,13 @@ class DeductionScreen final : public Screen {
 public:
     explicit DeductionScreen(FrmMain& f);
     QWidget* panel() const override;
+    std::vector<KeyUse> keyUses() const override;
     void advance() override;
     void escape() override;
     bool choose(int n) override;
     std::optional<QPointF> waitPlace() const override;
     const GameLabel* autoLine() const override;
+    std::vector<QWidget*> textWindow() const override;
 
     // The command bar, the continue switch, the notebook page (header and
     // text) and the week's five result strips on picSUIRI. The message, its

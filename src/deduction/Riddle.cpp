@@ -116,6 +116,13 @@ RiddleScreen::RiddleScreen(FrmMain& f) : f_(f) {
 
 QWidget* RiddleScreen::panel() const { return f_.picRIDDLE; }
 
+std::vector<Screen::KeyUse> RiddleScreen::keyUses() const {
+    std::vector<KeyUse> uses;
+    for (int n = 1; n <= 4; ++n)
+        if (shown(lblANS[static_cast<size_t>(n - 1)])) uses.push_back({KeyUse::Numbers, {n}, f_.text("keys.answer").arg(n)});
+    return uses;
+}
+
 bool RiddleScreen::choose(int n) {
     if (n < 1 || n > 4 || !shown(lblANS[static_cast<size_t>(n - 1)])) return false;
     lblANS_Click(f_, n - 1);

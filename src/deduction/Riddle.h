@@ -23,6 +23,7 @@ class RiddleScreen final : public Screen {
 public:
     explicit RiddleScreen(FrmMain& f);
     QWidget* panel() const override;
+    std::vector<KeyUse> keyUses() const override;
     bool choose(int n) override;
 
     // The riddle's controls on picRIDDLE: title, body with its blanks, the

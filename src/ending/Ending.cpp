@@ -77,6 +77,11 @@ EndingScreen::EndingScreen(FrmMain& f) : f_(f) {
 QWidget* EndingScreen::panel() const { return f_.picEND; }
 void EndingScreen::advance() { picEND_Click(f_); }
 
+std::vector<Screen::KeyUse> EndingScreen::keyUses() const {
+    if (!waitPlace()) return {};
+    return {{KeyUse::GoOn, {}, f_.text("keys.toTitle")}};
+}
+
 std::optional<QPointF> EndingScreen::waitPlace() const {
     if (f_.st.gENDSTEP == kSlides + 1) return QPointF(770, 570);
     return std::nullopt;

@@ -13,6 +13,7 @@ class EndingScreen final : public Screen {
 public:
     explicit EndingScreen(FrmMain& f);
     QWidget* panel() const override;
+    std::vector<KeyUse> keyUses() const override;
     void advance() override;
     std::optional<QPointF> waitPlace() const override;
 

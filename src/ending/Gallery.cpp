@@ -97,4 +97,8 @@ GalleryScreen& GalleryOf(const FrmMain& f) { return *f.router.find<GalleryScreen
 
 QWidget* GalleryScreen::panel() const { return f_.picOMAKE; }
 void GalleryScreen::advance() { GalleryClick(f_); }
+
+std::vector<Screen::KeyUse> GalleryScreen::keyUses() const {
+    return {{KeyUse::GoOn, {}, f_.text("keys.galleryNext")}, {KeyUse::Back, {}, f_.text("keys.galleryLeave")}};
+}
 void GalleryScreen::escape() { GalleryMouseDown(f_, 2); }

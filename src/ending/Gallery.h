@@ -17,6 +17,7 @@ class GalleryScreen final : public Screen {
 public:
     explicit GalleryScreen(FrmMain& f);
     QWidget* panel() const override;
+    std::vector<KeyUse> keyUses() const override;
     void advance() override;
     void escape() override;
 

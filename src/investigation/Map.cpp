@@ -121,6 +121,11 @@ void imgSPOT_Click(FrmMain& f, int index) {
     s.gDAYNO += 1;
 }
 
+void comKAKUNINYES_Click(FrmMain& f) {
+    MapOf(f).picKAKUNIN->hide();
+    RunConfirmedWeek(f);
+}
+
 void comKAKUNINNO_Click(FrmMain& f) {
     GameState& s = f.st;
     const MapScreen& m = MapOf(f);
@@ -191,14 +196,27 @@ bool MapScreen::choose(int n) {
     return true;
 }
 
+std::vector<Screen::KeyUse> MapScreen::keyUses() const {
+    if (planBoxUp())
+        return {{KeyUse::Own, {Qt::Key_Y}, f_.text("keys.planYes")},
+                {KeyUse::Own, {Qt::Key_N, Qt::Key_Return, Qt::Key_Escape}, f_.text("keys.planNo")}};
+    std::vector<KeyUse> uses;
+    for (int n = 1; n <= 6; ++n) {
+        const QString place = f_.text(QStringLiteral("map.spot%1").arg(n).toLatin1().constData()).trimmed();
+        uses.push_back({KeyUse::Numbers, {n}, f_.text("keys.place").arg(place)});
+    }
+    return uses;
+}
+
 bool MapScreen::key(int key) {
     if (!planBoxUp()) return false;
     switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
     case Qt::Key_Y:
         comKAKUNINYES_Click(f_);
         return true;
+    // Return presses the default answer, NO, as in every Yes/No box.
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
     case Qt::Key_N:
         comKAKUNINNO_Click(f_);
         return true;

@@ -12,6 +12,8 @@ class GamePanel;
 void EnterInvestigationMap(FrmMain& f);
 void UpdateCalendar(FrmMain& f);
 void imgSPOT_Click(FrmMain& f, int index);
+// The plan box: YES hides it and runs the week, NO returns to the plan.
+void comKAKUNINYES_Click(FrmMain& f);
 void comKAKUNINNO_Click(FrmMain& f);
 void comKAKUNINYES_MouseMove(FrmMain& f);
 void comKAKUNINNO_MouseMove(FrmMain& f);
@@ -22,6 +24,7 @@ class MapScreen final : public Screen {
 public:
     explicit MapScreen(FrmMain& f);
     QWidget* panel() const override;
+    std::vector<KeyUse> keyUses() const override;
     void escape() override;
     bool choose(int n) override;
     bool key(int key) override;

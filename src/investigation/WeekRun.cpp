@@ -1,5 +1,4 @@
 #include "WeekRun.h"
-#include "Map.h"
 
 #include "audio/Music.h"
 #include "cases/CaseModule.h"
@@ -50,14 +49,13 @@ void restStrip(FrmMain& f, int k) {
 
 } // namespace
 
-void comKAKUNINYES_Click(FrmMain& f) {
+void RunConfirmedWeek(FrmMain& f) {
     GameState& s = f.st;
     s.gHINTCOUNTPREV = s.gHINTCOUNT;
     f.lblMAIN[1]->setCaption(QString());
     EnterDeductionScreen(f);
     f.setMenuEnabled(f.menuLOAD, false);
     f.setMenuEnabled(f.menuTITLE, false);
-    MapOf(f).picKAKUNIN->hide();
     f.picSUIRI->show();
     f.picTYOUSA->hide();
 

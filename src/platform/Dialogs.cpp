@@ -20,7 +20,7 @@ QMessageBox QPushButton {
     padding: 4px 16px;
     min-width: 64px;
 }
-QMessageBox QPushButton:hover, QMessageBox QPushButton:focus { border-color: #ffe29a; }
+QMessageBox QPushButton:hover, QMessageBox QPushButton:focus, QMessageBox QPushButton:default { border-color: #ffe29a; }
 QMessageBox QPushButton:pressed { background-color: #c48e3c; color: #281a0a; }
 )";
 

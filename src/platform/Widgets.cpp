@@ -49,6 +49,11 @@ void GameLabel::setCaption(const QString& text) {
     emit captionChanged(text);
 }
 
+void GameLabel::showFirst(int n) {
+    const QString all = displayText(caption_);
+    setText(n < 0 || n >= all.size() ? all : all.left(n));
+}
+
 QString GameLabel::displayText(const QString& caption) {
     QString shown = caption;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

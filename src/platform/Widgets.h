@@ -13,6 +13,9 @@ public:
     // The caption exactly as the game set it (line breaks may be CR LF).
     QString caption() const { return caption_; }
     void setCaption(const QString& text);
+    // Draws only the first n characters of the caption, for a line typed out
+    // a character at a time; a negative n draws it whole again.
+    void showFirst(int n);
     // What the label draws for a caption: line breaks as LF, and the dash
     // U+2015 as a full-width rule that joins its neighbour, so that "――"
     // reads as one long dash and not as the numeral "一一".

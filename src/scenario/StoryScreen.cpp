@@ -84,9 +84,25 @@ const GameLabel* StoryScreen::autoLine() const {
     return nullptr;
 }
 
+std::optional<Screen::StoryStep> NextStoryStep(const FrmMain& f) {
+    if (!storyMode(f.st.gMODE) || endingSlidesNext(f.st)) return std::nullopt;
+    const Script* script = SelectScript(f);
+    if (!script || !script->step(f.st.gSTEP)) return std::nullopt;
+    return Screen::StoryStep{script->name, f.st.gSTEP};
+}
+
 std::optional<Screen::StoryStep> StoryScreen::skipStep() const {
-    if (!storyMode(f_.st.gMODE) || !StoryWouldGoOn(f_)) return std::nullopt;
-    const Script* script = SelectScript(f_);
-    if (!script) return std::nullopt;
-    return StoryStep{script->name, f_.st.gSTEP};
+    if (!StoryWouldGoOn(f_)) return std::nullopt;
+    return NextStoryStep(f_);
+}
+
+std::vector<QWidget*> StoryScreen::textWindow() const { return {f_.imgMSSG[0], f_.lblMAIN[0]}; }
+
+std::vector<Screen::KeyUse> StoryScreen::keyUses() const {
+    std::vector<KeyUse> uses;
+    if (StoryWouldGoOn(f_)) uses.push_back({KeyUse::GoOn, {}, f_.text("keys.next")});
+    // Esc hides the message only over a full-screen picture, as a right click does.
+    if (!shown(f_.imgRIGHT[0]) && shown(f_.imgMSSG[0]))
+        uses.push_back({KeyUse::Back, {}, f_.text("keys.hideOverPicture")});
+    return uses;
 }

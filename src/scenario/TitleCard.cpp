@@ -60,6 +60,24 @@ CardScreen& CardOf(const FrmMain& f) { return *f.router.find<CardScreen>(); }
 QWidget* CardScreen::panel() const { return f_.picTITLE; }
 void CardScreen::advance() { ScriptDispatcher(f_); }
 
+// A card already seen goes by under skip without waiting for its lock: the step
+// after it was run before, so the card was shown then.
+std::optional<Screen::StoryStep> CardScreen::skipStep() const {
+    std::optional<StoryStep> next = NextStoryStep(f_);
+    if (next) next->onlyIfSeen = true;
+    return next;
+}
+
+void CardScreen::skipOver() {
+    ReleaseCardLock(f_);
+    ScriptDispatcher(f_);
+}
+
+std::vector<Screen::KeyUse> CardScreen::keyUses() const {
+    if (!StoryWouldGoOn(f_)) return {};
+    return {{KeyUse::GoOn, {}, f_.text("keys.next")}};
+}
+
 std::optional<QPointF> CardScreen::waitPlace() const {
     if (StoryWouldGoOn(f_)) return QPointF(770, 570);
     return std::nullopt;

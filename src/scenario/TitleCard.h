@@ -23,6 +23,9 @@ public:
     QWidget* panel() const override;
     void advance() override;
     std::optional<QPointF> waitPlace() const override;
+    std::optional<StoryStep> skipStep() const override;
+    void skipOver() override;
+    std::vector<KeyUse> keyUses() const override;
 
     // The card's caption.
     GameLabel* lblTITLE = nullptr;

@@ -48,8 +48,28 @@ public:
     struct StoryStep {
         QString script;
         int step = 0;
+        // Skip goes past it only when it was seen; else it stops before it.
+        bool onlyIfSeen = false;
     };
     virtual std::optional<StoryStep> skipStep() const { return std::nullopt; }
+    // Goes on past the present step while skip runs; the card screen does not
+    // wait out its lock for a card already seen.
+    virtual void skipOver() { advance(); }
+
+    // The message window the player may hide to look at the picture (H, the
+    // middle button): its frame and line, or nothing.
+    virtual std::vector<QWidget*> textWindow() const { return {}; }
+
+    // What the player's keys do on this screen just now, for the key guide.
+    // Go on and back stand for all the keys that give advance and escape;
+    // numbers are the n that choose takes; own keys are those key reads.
+    struct KeyUse {
+        enum Kind { GoOn, Back, Numbers, Own };
+        Kind kind = Own;
+        std::vector<int> keys;   // Qt key codes (Own) or numbers 1..6 (Numbers)
+        QString what;            // a short description in the game's words
+    };
+    virtual std::vector<KeyUse> keyUses() const { return {}; }
 };
 
 // The screens in the order they stack, topmost first; the current one is the

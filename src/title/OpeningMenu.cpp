@@ -201,6 +201,12 @@ TitleScreen& TitleOf(const FrmMain& f) { return *f.router.find<TitleScreen>(); }
 
 QWidget* TitleScreen::panel() const { return f_.picOP; }
 
+std::vector<Screen::KeyUse> TitleScreen::keyUses() const {
+    std::vector<KeyUse> uses{{KeyUse::Own, {Qt::Key_Up, Qt::Key_Down}, f_.text("keys.titleChoose")}};
+    if (choice_ >= 0) uses.push_back({KeyUse::Own, {Qt::Key_Return, Qt::Key_Space}, f_.text("keys.titleTake")});
+    return uses;
+}
+
 bool TitleScreen::key(int key) {
     switch (key) {
     case Qt::Key_Up: step(-1); return true;

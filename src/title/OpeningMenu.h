@@ -36,6 +36,7 @@ class TitleScreen final : public Screen {
 public:
     explicit TitleScreen(FrmMain& f);
     QWidget* panel() const override;
+    std::vector<KeyUse> keyUses() const override;
     bool key(int key) override;
 
     // The title's controls on picOP.

@@ -1,5 +1,6 @@
 #include "GameWindow.h"
 
+#include "ControlNames.h"
 #include "DevControls.h"
 #include "audio/Music.h"
 #include "comfort/Comforts.h"
@@ -31,6 +32,7 @@ GameWindow::GameWindow(Services& services, const Content& content) : FrmMain(ser
     comforts = new Comforts(*this);
     // Every click on the game passes the router's click handlers first.
     router.watchClicks(centralWidget());
+    NameControls(*this);
 }
 
 // The comforts go first: they watch the application's events, which keep
