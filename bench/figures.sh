@@ -2,6 +2,7 @@
 # One command for the figures a player waits for, on a real X server with a
 # real sound server:
 #   bench/figures.sh [build-dir] [runs] [idle-seconds] [clicks]
+# (bench/figures.sh build 3 4 8 takes a few minutes.)
 # It builds what it needs, copies the program folder to a private folder (the
 # game writes gallery flags and slots there), starts its own Xvfb and its own
 # PulseAudio with a null sink in a temporary folder, and runs the game and a
@@ -9,7 +10,11 @@
 # display number (default 27) and OXT_FIGURES_LOAD to a command that loads
 # the machine during the measurement (for example a parallel build), and
 # OXT_FIGURES_GAME_DIR to a program folder to measure instead of the build's
-# (an older build, say). Both programs find a session bus of the harness's
+# (an older build, say). The game is measured full screen too, each screen
+# size on an X server of its own with a window manager (openbox), as a player
+# who pressed F11 finds it at the next start: OXT_FIGURES_FULL_SIZES lists the
+# sizes (default "1920x1080 3840x2160"; empty for the window alone); their
+# displays follow the first one's number. Both programs find a session bus of the harness's
 # own, as on a player's desktop; set OXT_FIGURES_NO_BUS=1 to leave it out
 # (then every Qt program looks for a bus launcher before its first frame).
 set -eu
@@ -20,7 +25,9 @@ idle=${3:-10}
 clicks=${4:-20}
 display=:${OXT_FIGURES_DISPLAY:-27}
 
+sizes=${OXT_FIGURES_FULL_SIZES-1920x1080 3840x2160}
 need="Xvfb:xvfb xdpyinfo:x11-utils pulseaudio:pulseaudio"
+[ -z "$sizes" ] || need="$need openbox:openbox"
 [ -n "${OXT_FIGURES_NO_BUS:-}" ] || need="$need dbus-daemon:dbus-daemon"
 for pair in $need; do
     if ! command -v "${pair%%:*}" >/dev/null 2>&1; then
@@ -32,8 +39,9 @@ done
 cmake --build "$build" --target oxtquandrel bare_label screen_figures >/dev/null
 
 tmp=$(mktemp -d)
-xvfb=""; pulse=""; load=""; bus=""
+xvfb=""; pulse=""; load=""; bus=""; extra=""
 cleanup() {
+    for p in $extra; do kill "$p" 2>/dev/null || true; done
     [ -n "$bus" ] && kill "$bus" 2>/dev/null || true
     [ -n "$load" ] && kill -- "-$load" 2>/dev/null || true
     [ -n "$pulse" ] && kill "$pulse" 2>/dev/null || true
@@ -54,6 +62,20 @@ Xvfb "$display" -screen 0 1024x768x24 -br -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
 export DISPLAY="$display"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || sleep 2
+
+# The full-screen displays, each with its window manager.
+fulls=""
+n=${OXT_FIGURES_DISPLAY:-27}
+for size in $sizes; do
+    n=$((n + 1))
+    Xvfb ":$n" -screen 0 "${size}x24" -br -nolisten tcp >"$tmp/xvfb$n.log" 2>&1 &
+    extra="$extra $!"
+    for _ in $(seq 50); do DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    DISPLAY=":$n" HOME="$tmp" openbox --sm-disable >"$tmp/openbox$n.log" 2>&1 &
+    extra="$extra $!"
+    fulls="$fulls :$n"
+done
+[ -z "$fulls" ] || sleep 1
 
 if [ -z "${OXT_FIGURES_NO_BUS:-}" ]; then
     dbus-daemon --session --nofork --address="unix:path=$tmp/bus" >"$tmp/bus.log" 2>&1 &
@@ -97,5 +119,5 @@ fi
 
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$build/bench/screen_figures" "$tmp/game/oxtquandrel" "$tmp/game" "$build/bench/bare_label" \
-    "$runs" "$idle" "$clicks" "$pulse"
+    "$runs" "$idle" "$clicks" "$pulse" $fulls
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"

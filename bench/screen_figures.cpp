@@ -9,10 +9,15 @@
 //   - peak resident memory at the first story text (VmHWM);
 //   - the first click answered: a click sent the moment the first frame is
 //     seen, to the changed pixels (the game opens a menu, the label changes
-//     its text).
-// Started by bench/figures.sh, which provides the X server and a private sound
+//     its text);
+//   - main-thread CPU per click, and the CPU of the two seconds after the
+//     start click (the fade and the first pictures).
+// Each further display given (one with a window manager, of a screen size of
+// its own) gets the game's series again, full screen, and the figures are set
+// beside the 800 x 600 window's with their ratio.
+// Started by bench/figures.sh, which provides the X servers and a private sound
 // server; it prints median [min-max] and the game / bare ratios.
-//   screen_figures <game> <game-folder> <bare> <runs> <idle-seconds> <clicks> [<sound-server-pid>]
+//   screen_figures <game> <game-folder> <bare> <runs> <idle-seconds> <clicks> <sound-server-pid|0> [<full-screen display>...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -29,6 +34,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
 #include <map>
 #include <string>
 #include <sys/wait.h>
@@ -68,6 +74,26 @@ std::vector<uint32_t> grab(const Rect& r) {
     }
     XDestroyImage(img);
     return px;
+}
+
+// Pixels of several rectangles, one after another.
+using Watch = std::vector<Rect>;
+std::vector<uint32_t> grab(const Watch& w) {
+    std::vector<uint32_t> px;
+    for (const Rect& r : w) {
+        const std::vector<uint32_t> part = grab(r);
+        px.insert(px.end(), part.begin(), part.end());
+    }
+    return px;
+}
+
+// A few rows across a band of text: they change with the text, and reading
+// them costs the X server little at any scale, so that the poll does not slow
+// down the drawing it waits for.
+Watch rowsOf(const Rect& r) {
+    Watch w;
+    for (int i = 1; i <= 3; ++i) w.push_back({r.x, r.y + r.h * i / 4, r.w, 1});
+    return w;
 }
 
 bool uniform(const std::vector<uint32_t>& px) {
@@ -111,7 +137,7 @@ void moveTo(int x, int y) {
 
 // Presses and releases the left button at a point; returns when the release is
 // sent. What the press alone changed is in *before, read just ahead of the release.
-double click(int x, int y, const Rect& watch = {}, std::vector<uint32_t>* before = nullptr) {
+double click(int x, int y, const Watch& watch = {}, std::vector<uint32_t>* before = nullptr) {
     moveTo(x, y);
     sleepMs(20);
     gFakeButton(gDpy, 1, True, 0);
@@ -125,7 +151,7 @@ double click(int x, int y, const Rect& watch = {}, std::vector<uint32_t>* before
 }
 
 // Milliseconds until the pixels of r differ from before, or -1 after the timeout.
-double waitChange(const Rect& r, const std::vector<uint32_t>& before, double since, double timeoutMs) {
+double waitChange(const Watch& r, const std::vector<uint32_t>& before, double since, double timeoutMs) {
     while (nowMs() - since < timeoutMs) {
         if (grab(r) != before) return nowMs() - since;
         sleepMs(0.5);
@@ -133,10 +159,17 @@ double waitChange(const Rect& r, const std::vector<uint32_t>& before, double sin
     return -1;
 }
 
+// What a started program gets beside the harness's environment: its display,
+// and a config folder of its own, so that no player's settings reach it.
+std::string gChildDisplay;
+std::string gChildConfig;
+
 pid_t spawn(const std::string& program, const std::string& dir) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(127);
+        if (!gChildDisplay.empty()) setenv("DISPLAY", gChildDisplay.c_str(), 1);
+        if (!gChildConfig.empty()) setenv("XDG_CONFIG_HOME", gChildConfig.c_str(), 1);
         const int null = open("/dev/null", O_RDWR);
         dup2(null, 1);
         dup2(null, 2);
@@ -170,6 +203,13 @@ double cpuNs(pid_t pid) {
         closedir(d);
     }
     return sum;
+}
+
+// Run time of the main thread alone: the one that handles events and paints.
+double mainCpuNs(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat");
+    double ns = 0;
+    return (in >> ns) ? ns : 0;
 }
 
 double peakMiB(pid_t pid) {
@@ -237,31 +277,154 @@ struct Series {
     }
 };
 
+// Where the 800 x 600 scene lies on the screen, at what scale, and where the
+// window's menu bar starts.
+struct SceneMap {
+    double x = 0, y = 0, s = 1;
+    int menuX = 0, menuY = 0;
+    int px(double sx) const { return int(std::lround(x + s * sx)); }
+    int py(double sy) const { return int(std::lround(y + s * sy)); }
+    Rect rect(const Rect& r) const { return {px(r.x), py(r.y), int(std::lround(r.w * s)), int(std::lround(r.h * s))}; }
+};
+
+// An X server the harness drives.
+struct XScreen {
+    std::string name;
+    Display* dpy = nullptr;
+    int w = 0, h = 0;
+};
+
+bool openScreen(XScreen& x) {
+    x.dpy = XOpenDisplay(x.name.empty() ? nullptr : x.name.c_str());
+    if (!x.dpy) return false;
+    x.w = DisplayWidth(x.dpy, DefaultScreen(x.dpy));
+    x.h = DisplayHeight(x.dpy, DefaultScreen(x.dpy));
+    if (x.name.empty()) x.name = DisplayString(x.dpy);
+    return true;
+}
+
+void use(const XScreen& x) {
+    gDpy = x.dpy;
+    gRoot = DefaultRootWindow(x.dpy);
+    gWidth = x.w;
+    gHeight = x.h;
+    gChildDisplay = x.name;
+}
+
+// Waits up to ms for the game's window to fill the screen (the menu bar runs
+// across its top, so the box of what is not black spans the width).
+bool waitFullScreen(double ms) {
+    const double t0 = nowMs();
+    while (nowMs() - t0 < ms) {
+        const Rect box = windowBox();
+        if (box.x == 0 && box.y == 0 && box.w == gWidth) return true;
+        sleepMs(20);
+    }
+    return false;
+}
+
+// The game from the title's start click on: the start and its fade, peak
+// memory at the first text, idle with music on, story clicks, music off by the
+// menu and idle again. Figures go under key + ".fade" and so on.
+void gameSeries(pid_t pid, const SceneMap& m, double idleMs, int clicks, pid_t server, const std::string& key,
+                std::map<std::string, Series>& f) {
+    sleepMs(700);
+    const Rect band = m.rect({200, 472, 400, 26});
+    std::vector<uint32_t> before = grab(Watch{band});
+    const double cpu0 = cpuNs(pid);
+    const double start = click(m.px(412), m.py(484));
+    waitChange({band}, before, start, 10000);
+    sleepMs(std::max(0.0, 2000 - (nowMs() - start)));
+    f[key + ".fade"].add((cpuNs(pid) - cpu0) / 1e6);
+    sleepMs(500);   // the music is up by now
+    f[key + ".peak"].add(peakMiB(pid));
+    std::vector<pid_t> watched{pid};
+    if (server) watched.push_back(server);
+    std::vector<double> on = idlePercent(watched, idleMs);
+    f[key + ".idle.on"].add(on[0]);
+    if (server) f["server." + key + ".idle.on"].add(on[1]);
+    // Story clicks: each is timed to the changed message line; clicks that
+    // change nothing (a card's lock) are left out.
+    for (int i = 0; i < clicks; ++i) {
+        const double main0 = mainCpuNs(pid);
+        const double at = click(m.px(400), m.py(510), rowsOf(band), &before);
+        const double t = waitChange(rowsOf(band), before, at, 400);
+        sleepMs(50);
+        if (t >= 0) {
+            f[key + ".click"].add(t);
+            f[key + ".clickcpu"].add((mainCpuNs(pid) - main0) / 1e6);
+        }
+        sleepMs(100);
+    }
+    // Music off through the menu: 環境設定, then its one item.
+    click(m.menuX + 72, m.menuY + 8);
+    sleepMs(400);
+    click(m.menuX + 93, m.menuY + 28);
+    sleepMs(1500);
+    moveTo(0, 0);
+    std::vector<double> off = idlePercent(watched, idleMs);
+    f[key + ".idle.off"].add(off[0]);
+    if (server) f["server." + key + ".idle.off"].add(off[1]);
+    // The player still reading: from 12 s after the last input on.
+    sleepMs(std::max(0.0, 12000 - 1500 - idleMs));
+    f[key + ".idle.still"].add(idlePercent({pid}, idleMs)[0]);
+    f[key + ".peak.end"].add(peakMiB(pid));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 7) {
-        std::fprintf(stderr, "usage: %s <game> <game-folder> <bare> <runs> <idle-seconds> <clicks> [<sound-server-pid>]\n", argv[0]);
+    if (argc < 8) {
+        std::fprintf(stderr, "usage: %s <game> <game-folder> <bare> <runs> <idle-seconds> <clicks> <sound-server-pid|0> [<full-screen display>...]\n", argv[0]);
         return 2;
     }
     const std::string game = argv[1], gameDir = argv[2], bare = argv[3];
     const int runs = std::atoi(argv[4]);
     const double idleMs = std::atof(argv[5]) * 1000;
     const int clicks = std::atoi(argv[6]);
-    const pid_t server = argc > 7 ? pid_t(std::atoi(argv[7])) : 0;
+    const pid_t server = pid_t(std::atoi(argv[7]));
 
-    gDpy = XOpenDisplay(nullptr);
-    if (!gDpy) { std::fprintf(stderr, "screen_figures: no X display\n"); return 1; }
+    XScreen win;
+    if (!openScreen(win)) { std::fprintf(stderr, "screen_figures: no X display\n"); return 1; }
+    std::vector<XScreen> fulls;
+    for (int i = 8; i < argc; ++i) {
+        XScreen x{argv[i]};
+        if (!openScreen(x)) { std::fprintf(stderr, "screen_figures: no X display %s\n", argv[i]); return 1; }
+        fulls.push_back(x);
+    }
     if (!loadXTest()) { std::fprintf(stderr, "screen_figures: the XTEST library libXtst.so.6 is missing\n"); return 1; }
-    gRoot = DefaultRootWindow(gDpy);
-    gWidth = DisplayWidth(gDpy, DefaultScreen(gDpy));
-    gHeight = DisplayHeight(gDpy, DefaultScreen(gDpy));
+
+    // Config folders of the harness's own: none for the window, and one that
+    // opens the game full screen, as F11 leaves it for the next start.
+    const std::string windowConfig = gameDir + "/../config-window";
+    const std::string fullConfig = gameDir + "/../config-full";
+    mkdir(windowConfig.c_str(), 0700);
+    mkdir(fullConfig.c_str(), 0700);
+    mkdir((fullConfig + "/oxtquandrel").c_str(), 0700);
+    std::ofstream(fullConfig + "/oxtquandrel/settings.ini") << "[window]\nfullScreen=true\n";
+    for (const XScreen& x : fulls) {
+        use(x);
+        moveTo(0, 0);
+    }
+    use(win);
     moveTo(0, 0);
 
     std::map<std::string, Series> f;
-    std::vector<double> gameClicksAll, bareClicksAll;
     Rect gameBox, bareBox;
+    auto fullKey = [&](size_t i) { return "full" + std::to_string(i); };
+    // The scene full screen: below the menu bar (as high as in the window),
+    // scaled with its aspect kept and centred.
+    auto fullMap = [&](const XScreen& x) {
+        SceneMap m;
+        const int bar = gameBox.h > 600 ? gameBox.h - 600 : 0;
+        m.s = std::min(x.w / 800.0, (x.h - bar) / 600.0);
+        m.x = (x.w - 800 * m.s) / 2;
+        m.y = bar + (x.h - bar - 600 * m.s) / 2;
+        return m;
+    };
     for (int run = 0; run < runs; ++run) {
+        use(win);
+        gChildConfig = windowConfig;
         // Alternate which program goes first, so that neither always meets a warmer cache.
         for (int k = 0; k < 2; ++k) {
             const bool isGame = (k == 0) == (run % 2 == 0);
@@ -272,61 +435,60 @@ int main(int argc, char* argv[]) {
             const Rect box = windowBox();
             (isGame ? gameBox : bareBox) = box;
             // The scene is the lowest 800 x 600 of the window, below the menu bar.
-            const int sx = box.x, sy = box.y + box.h - 600;
+            SceneMap m;
+            m.x = box.x;
+            m.y = box.y + box.h - 600;
+            m.menuX = box.x;
+            m.menuY = box.y;
             if (!isGame) {
                 f["bare.peak"].add(peakMiB(pid));
                 f["bare.idle"].add(idlePercent({pid}, idleMs)[0]);
-                const Rect band{sx, sy + 290, 800, 20};
+                const Rect band = m.rect({0, 290, 800, 20});
                 for (int i = 0; i < clicks; ++i) {
                     std::vector<uint32_t> before;
-                    const double at = click(sx + 400, sy + 300, band, &before);
-                    const double ms = waitChange(band, before, at, 500);
-                    bareClicksAll.push_back(ms);
-                    sleepMs(150);
+                    const double main0 = mainCpuNs(pid);
+                    const double at = click(m.px(400), m.py(300), rowsOf(band), &before);
+                    const double ms = waitChange(rowsOf(band), before, at, 500);
+                    sleepMs(50);
+                    if (ms >= 0) {
+                        f["bare.click"].add(ms);
+                        f["bare.clickcpu"].add((mainCpuNs(pid) - main0) / 1e6);
+                    }
+                    sleepMs(100);
                 }
                 finish(pid);
                 continue;
             }
-            // Title screen: start a new game and wait for the first story text.
-            sleepMs(700);
-            const Rect band{sx + 200, sy + 472, 400, 26};
-            std::vector<uint32_t> before = grab(band);
-            double t = waitChange(band, before, click(sx + 412, sy + 484), 10000);
-            sleepMs(2500);   // the music is up by now
-            f["game.peak"].add(peakMiB(pid));
-            std::vector<pid_t> watched{pid};
-            if (server) watched.push_back(server);
-            std::vector<double> on = idlePercent(watched, idleMs);
-            f["game.idle.on"].add(on[0]);
-            if (server) f["server.idle.on"].add(on[1]);
-            // Story clicks: each is timed to the changed message line; clicks
-            // that change nothing (a card's lock) are left out.
-            for (int i = 0; i < clicks; ++i) {
-                const double at = click(sx + 400, sy + 510, band, &before);
-                t = waitChange(band, before, at, 400);
-                if (t >= 0) gameClicksAll.push_back(t);
-                sleepMs(150);
+            gameSeries(pid, m, idleMs, clicks, server, "game", f);
+            finish(pid);
+        }
+        // The same game series full screen on each further display.
+        gChildConfig = fullConfig;
+        for (size_t i = 0; i < fulls.size(); ++i) {
+            use(fulls[i]);
+            pid_t pid = 0;
+            f[fullKey(i) + ".first"].add(firstFrame(pid, game, gameDir));
+            if (!waitFullScreen(5000)) {
+                std::fprintf(stderr, "screen_figures: the game did not fill %s\n", fulls[i].name.c_str());
+                finish(pid);
+                continue;
             }
-            // Music off through the menu: 環境設定, then its one item.
-            click(sx + 72, box.y + 8);
-            sleepMs(400);
-            click(sx + 93, box.y + 28);
-            sleepMs(1500);
-            moveTo(0, 0);
-            std::vector<double> off = idlePercent(watched, idleMs);
-            f["game.idle.off"].add(off[0]);
-            if (server) f["server.idle.off"].add(off[1]);
-            f["game.peak.end"].add(peakMiB(pid));
+            sleepMs(300);
+            gameSeries(pid, fullMap(fulls[i]), idleMs, clicks, server, fullKey(i), f);
             finish(pid);
         }
         std::fprintf(stderr, "  run %d of %d done\n", run + 1, runs);
     }
 
-    // The first click answered, game and bare in turn. The windows open where they opened above.
+    // The first click answered, game and bare in turn, then the game full
+    // screen. The windows open where they opened above.
     for (int run = 0; run < runs && gameBox.w > 0 && bareBox.w > 0; ++run) {
-        for (int k = 0; k < 2; ++k) {
-            const bool isBare = (k + run) % 2 == 1;
-            const Rect& box = isBare ? bareBox : gameBox;
+        for (int k = 0; k < 2 + int(fulls.size()); ++k) {
+            const bool isFull = k >= 2;
+            const bool isBare = !isFull && (k + run) % 2 == 1;
+            use(isFull ? fulls[size_t(k - 2)] : win);
+            gChildConfig = isFull ? fullConfig : windowConfig;
+            const Rect box = isFull ? Rect{0, 0, gWidth, gHeight} : isBare ? bareBox : gameBox;
             // The game: 環境設定 opens its menu below the bar. The label: its text changes.
             const int cx = isBare ? box.x + box.w / 2 : box.x + 72;
             const int cy = isBare ? box.y + box.h / 2 : box.y + 8;
@@ -335,10 +497,10 @@ int main(int argc, char* argv[]) {
             pid_t pid = 0;
             double t0 = 0;
             const double first = firstFrame(pid, isBare ? bare : game, isBare ? "/" : gameDir, &t0);
-            const std::vector<uint32_t> before = grab(watch);
+            const std::vector<uint32_t> before = grab(Watch{watch});
             clickNow(cx, cy);
-            const double changed = waitChange(watch, before, t0, 5000);
-            const std::string name = isBare ? "bare" : "game";
+            const double changed = waitChange({watch}, before, t0, 5000);
+            const std::string name = isFull ? fullKey(size_t(k - 2)) : isBare ? "bare" : "game";
             f[name + ".first2"].add(first);
             f[name + ".answer"].add(changed);
             sleepMs(300);
@@ -348,10 +510,7 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    f["game.click"].v = gameClicksAll;
-    for (double x : bareClicksAll) f["bare.click"].add(x);
-
-    auto ratio = [&](const char* a, const char* b) {
+    auto ratio = [&](const std::string& a, const std::string& b) {
         const double x = f[a].median(), y = f[b].median();
         return (x >= 0 && y > 0) ? x / y : -1.0;
     };
@@ -361,22 +520,55 @@ int main(int argc, char* argv[]) {
         std::printf("%-46s %-26s %-26s %.3f\n", label, f[game].text(fmt).c_str(), f[bare].text(fmt).c_str(),
                     ratio(game, bare));
     };
+    compared("first click answered (click at first frame), ms", "game.answer", "bare.answer", "%.1f");
     compared("first frame on the X server, ms", "game.first", "bare.first", "%.1f");
     compared("  the same, second series", "game.first2", "bare.first2", "%.1f");
-    compared("first click answered (click at first frame), ms", "game.answer", "bare.answer", "%.1f");
     compared("peak resident at the first text, MiB", "game.peak", "bare.peak", "%.1f");
     compared("click to changed pixels, ms", "game.click", "bare.click", "%.2f");
+    compared("main-thread CPU per click, ms", "game.clickcpu", "bare.clickcpu", "%.2f");
     std::printf("%-46s %-26s %-26s\n", "idle CPU, story screen, music on, % of a core", f["game.idle.on"].text("%.3f").c_str(),
                 f["bare.idle"].text("%.3f").c_str());
     std::printf("%-46s %-26s %-26s\n", "idle CPU, story screen, music off, % of a core", f["game.idle.off"].text("%.3f").c_str(),
                 f["bare.idle"].text("%.3f").c_str());
+    std::printf("%-46s %-26s %-26s\n", "  the same, 12 s after the last input", f["game.idle.still"].text("%.3f").c_str(),
+                f["bare.idle"].text("%.3f").c_str());
+    std::printf("%-46s %-26s\n", "CPU in the 2 s after the start click, ms", f["game.fade"].text("%.1f").c_str());
     if (server) {
-        std::printf("%-46s %-26s\n", "sound server CPU, music on, % of a core", f["server.idle.on"].text("%.3f").c_str());
-        std::printf("%-46s %-26s\n", "sound server CPU, music off, % of a core", f["server.idle.off"].text("%.3f").c_str());
+        std::printf("%-46s %-26s\n", "sound server CPU, music on, % of a core", f["server.game.idle.on"].text("%.3f").c_str());
+        std::printf("%-46s %-26s\n", "sound server CPU, music off, % of a core", f["server.game.idle.off"].text("%.3f").c_str());
     }
     std::printf("%-46s %-26s\n", "peak resident after clicks and music off, MiB", f["game.peak.end"].text("%.1f").c_str());
     std::printf("(%d runs each, interleaved; %zu game clicks timed, %zu bare clicks)\n", runs,
                 f["game.click"].v.size(), f["bare.click"].v.size());
-    XCloseDisplay(gDpy);
+
+    if (!fulls.empty()) {
+        std::printf("\n%-46s %-26s", "the game full screen (median [min-max])", "800 x 600 window");
+        for (const XScreen& x : fulls) {
+            char head[64];
+            std::snprintf(head, sizeof head, "%d x %d full", x.w, x.h);
+            std::printf(" %-26s %-7s", head, "/ 800");
+        }
+        std::printf("\n");
+        auto row = [&](const char* label, const char* figure, const char* fmt) {
+            const std::string w = std::string("game.") + figure;
+            std::printf("%-46s %-26s", label, f[w].text(fmt).c_str());
+            for (size_t i = 0; i < fulls.size(); ++i) {
+                const std::string k = fullKey(i) + "." + figure;
+                std::printf(" %-26s %-7.2f", f[k].text(fmt).c_str(), ratio(k, w));
+            }
+            std::printf("\n");
+        };
+        row("first click answered (click at first frame), ms", "answer", "%.1f");
+        row("click to changed pixels, ms", "click", "%.2f");
+        row("main-thread CPU per click, ms", "clickcpu", "%.2f");
+        row("CPU in the 2 s after the start click, ms", "fade", "%.1f");
+        row("idle CPU, music on, % of a core", "idle.on", "%.3f");
+        row("idle CPU, music off, % of a core", "idle.off", "%.3f");
+        row("  the same, 12 s after the last input", "idle.still", "%.3f");
+        row("peak resident at the first text, MiB", "peak", "%.1f");
+        row("peak resident after clicks and music off, MiB", "peak.end", "%.1f");
+    }
+    for (const XScreen& x : fulls) XCloseDisplay(x.dpy);
+    XCloseDisplay(win.dpy);
     return 0;
 }

@@ -69,7 +69,7 @@ void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
 // The highest step number any script has.
 int highestStep(const Content& content) {
     int high = 0;
-    for (const Script& script : content.story.all())
+    for (const auto& [name, script] : content.story.all())
         if (!script.steps.empty()) high = std::max(high, script.steps.rbegin()->first);
     return high;
 }

@@ -81,6 +81,10 @@ int main(int argc, char* argv[]) {
     AfterFirstFrame(window, [&content, contentRoot] {
         QStringList errors;
         content.loadStory(contentRoot, &errors);
+        content.story.onReadErrors = [](const QStringList& errors) {
+            ShowContentErrors(errors);
+            QCoreApplication::exit(1);
+        };
         if (errors.isEmpty()) return;
         ShowContentErrors(errors);
         QCoreApplication::exit(1);

@@ -356,6 +356,7 @@ private slots:
     void defaultSizeIsOneToOne();
     void blinkRepaintsOnlyTheMarker_data();
     void blinkRepaintsOnlyTheMarker();
+    void markerSettlesWithoutInput();
     void windowAndVolumeSurviveRestart();
     void windowSizeSurvivesRestartsAfterQuitting();
     void settingsFileText_data();
@@ -829,6 +830,34 @@ void TestComforts::blinkRepaintsOnlyTheMarker() {
     }
     QVERIFY2(paints.all > 0, "the blink was drawn");
     QCOMPARE(paints.away, 0);
+}
+
+void TestComforts::markerSettlesWithoutInput() {
+    // A player who stops clicking finds the marker lit and still: nothing is
+    // drawn any more until the next input, which starts the blink again.
+    Harness h;
+    h.start();
+    Comforts& c = comforts(h);
+    h.click(TitleOf(*h.f).comSTART);
+    c.refreshMarker();
+    h.clock.advance(Comforts::kBlinkMs);
+    QVERIFY2(!c.markerVisible(), "it blinks at first");
+    h.clock.advance(Comforts::kBlinkForMs);
+    QVERIFY(c.markerVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(h.f.get()));
+    QCoreApplication::processEvents();
+    PaintsAwayFrom paints(h.f->scene, QRect());
+    for (int i = 0; i < 5; ++i) {
+        h.clock.advance(Comforts::kBlinkMs);
+        QCoreApplication::processEvents();
+        QVERIFY(c.markerVisible());
+    }
+    QCOMPARE(paints.all, 0);
+    h.clickStory();
+    c.refreshMarker();
+    QVERIFY(c.waitPlace());
+    h.clock.advance(Comforts::kBlinkMs);
+    QVERIFY2(!c.markerVisible(), "the click started the blink again");
 }
 
 void TestComforts::windowAndVolumeSurviveRestart() {

@@ -50,6 +50,8 @@ private slots:
     void workAfterFirstFrame();
     void picturesReadByContent_data();
     void picturesReadByContent();
+    void captionRepaintsOnlyItsText_data();
+    void captionRepaintsOnlyItsText();
 };
 
 void TestFoundation::startupState() {
@@ -467,6 +469,59 @@ void TestFoundation::picturesReadByContent() {
     const QImage reference = QImage::fromData(content);
     QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32),
              reference.convertToFormat(QImage::Format_ARGB32));
+}
+
+// Collects where a widget is painted.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget* w) { w->installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+void TestFoundation::captionRepaintsOnlyItsText_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("one line to another") << QStringLiteral("霧の港町で") << QStringLiteral("探偵は待った");
+    QTest::newRow("one line to two") << QStringLiteral("霧の港町で") << QStringLiteral("探偵は\r\n待った");
+    QTest::newRow("two lines to one") << QStringLiteral("霧の\r\n港町で") << QStringLiteral("探偵");
+}
+
+void TestFoundation::captionRepaintsOnlyItsText() {
+    // A new caption on a transparent label draws again where the old or the
+    // new text lies; the label's empty part over the pictures stays as it is.
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QWidget scene;
+    scene.resize(800, 600);
+    GameLabel* line = NewLabel(&scene, 210, 472, 390, 81);
+    // The box of the label's pixels that differ from its empty corner.
+    auto inked = [line] {
+        const QImage img = line->grab().toImage();
+        const QRgb empty = img.pixel(img.width() - 1, img.height() - 1);
+        QRect box;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != empty) box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    line->setCaption(before);
+    scene.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene));
+    QCoreApplication::processEvents();
+    const QRect old = inked();
+    PaintedRegion painted(line);
+    line->setCaption(after);
+    QTRY_VERIFY(!painted.region.isEmpty());
+    const QRect drawn = painted.region.boundingRect();
+    const QRect text = (old | inked()).adjusted(-8, -8, 8, 8);
+    QVERIFY2(!text.isEmpty() && text.height() < line->height(), "the fixture's texts leave part of the label empty");
+    QVERIFY2(text.contains(drawn), "away from the text, nothing is drawn again");
 }
 
 QTEST_MAIN(TestFoundation)

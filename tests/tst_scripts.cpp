@@ -300,6 +300,7 @@ private slots:
     void baseScriptNames();
     void routesWalkClean();
     void routeWalkerFlags();
+    void scriptsReadAtFirstNeed();
     void cleanupTestCase();
 
 private:
@@ -314,7 +315,7 @@ void TestScripts::addFrameRows() {
 }
 
 void TestScripts::everyScriptHasAFrame() {
-    QStringList scripts = GameContent().story.all().keys();
+    QStringList scripts = GameContent().story.names();
     for (const QString& base : kBaseScripts) scripts.removeAll(base);
     QStringList framed;
     for (const Frame& fr : kFrames) framed.append(QLatin1String(fr.script));
@@ -730,6 +731,50 @@ void TestScripts::routeWalkerFlags() {
     const QString text = DescribeRoutes(walk);
     QVERIFY2(text.contains(QStringLiteral(" 101 [FS 2011] 夜明け")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral(" 101 [FS 2012 +gallery2] 雨")), qPrintable(text));
+}
+
+void TestScripts::scriptsReadAtFirstNeed() {
+    // The game lists the scripts and reads each when it is first asked for,
+    // its base first; what it reads is what reading them all at once gives,
+    // and a problem in a script read late is handed on, not lost.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::map<QString, QString> files = {
+        {"common", "@1\n> 共通の行\n@2\nmain 0001\n> 二つ目\n"},
+        {"route", "!base common\n@2\n> 分かれ道\n"},
+        {"broken", "@1\nnosuchdirective 3\n"},
+    };
+    for (const auto& [name, text] : files) {
+        QFile file(dir.filePath(name + QStringLiteral(".story")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+    QStringList errors;
+    StoryLibrary lazy = StoryLibrary::open(dir.path(), &errors);
+    QVERIFY(errors.isEmpty());
+    QStringList late;
+    lazy.onReadErrors = [&late](const QStringList& e) { late += e; };
+    QVERIFY(lazy.contains(QStringLiteral("route")) && !lazy.contains(QStringLiteral("nothing")));
+    QVERIFY(!lazy.script(QStringLiteral("nothing")));
+
+    const StoryLibrary eager = StoryLibrary::load(dir.path(), &errors);
+    QVERIFY2(!errors.isEmpty(), "the broken script, read at once");
+    const Script* route = lazy.script(QStringLiteral("route"));
+    QVERIFY(route);
+    QVERIFY(late.isEmpty());
+    const Script* whole = eager.script(QStringLiteral("route"));
+    QCOMPARE(int(route->steps.size()), int(whole->steps.size()));
+    for (const auto& [number, step] : whole->steps) {
+        QVERIFY(route->step(number));
+        QCOMPARE(int(route->step(number)->actions.size()), int(step.actions.size()));
+        QCOMPARE(route->step(number)->actions.front().text, step.actions.front().text);
+    }
+    QVERIFY2(route == lazy.script(QStringLiteral("route")), "read once, and kept where it is");
+
+    QVERIFY(lazy.script(QStringLiteral("broken")));
+    QCOMPARE(late, errors);
+    QCOMPARE(lazy.names(), QStringList({"broken", "common", "route"}));
+    QCOMPARE(route, lazy.script(QStringLiteral("route")));
 }
 
 void TestScripts::cleanupTestCase() {

@@ -143,7 +143,7 @@ QHash<QString, QString> pictureCatalog(const CheckedContent& c) {
 std::vector<const Step*> writtenSteps(const CheckedContent& c) {
     std::vector<const Step*> out;
     std::set<std::pair<QString, int>> seen;
-    QStringList names = c.content.story.all().keys();
+    QStringList names = c.content.story.names();
     names.sort();
     for (const QString& name : names)
         for (const auto& [number, step] : c.content.story.script(name)->steps)
@@ -217,7 +217,7 @@ void CheckStoryFlow(const CheckedContent& c, ContentReport& report) {
     std::set<QString> used;
     for (const Played& p : playedScripts(c)) used.insert(p.script->name);
     const QStringList bases = c.baseScripts();
-    QStringList names = c.content.story.all().keys();
+    QStringList names = c.content.story.names();
     names.sort();
     for (const QString& name : names)
         if (!used.count(name) && !bases.contains(name))
@@ -323,7 +323,7 @@ QList<int> LinesUnderCards(const Script& script) {
 }
 
 void CheckCardsHideNoLine(const CheckedContent& c, ContentReport& report) {
-    QStringList names = c.content.story.all().keys();
+    QStringList names = c.content.story.names();
     names.sort();
     for (const QString& name : names) {
         const Script& script = *c.content.story.script(name);

@@ -294,6 +294,7 @@ bool Comforts::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
     case QEvent::KeyPress:
         if (ours(watched)) {
+            blinks_ = 0;
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->isAutoRepeat() && k->key() == Qt::Key_Control) return false;
             if (keyPressed(k->key(), k->modifiers())) return true;
@@ -306,6 +307,7 @@ bool Comforts::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::Wheel:
         // Taken where it first arrives: the view, or the scene's widget under the pointer.
         if (ours(watched)) {
+            blinks_ = 0;
             wheelTurned(static_cast<QWheelEvent*>(e)->angleDelta().y());
             return true;
         }
@@ -332,6 +334,7 @@ bool Comforts::clicked(const QMouseEvent& e) {
         // Any click on the game ends skip and auto; the click itself goes on as usual.
         setSkip(false);
         setAuto(false);
+        blinks_ = 0;
         return swallowClick(e);
     }
     if (swallowRelease_) {
@@ -489,7 +492,10 @@ void Comforts::refreshMarker() {
     }
     // A new wait shows the marker at once; the blink starts from there.
     if (*place != lastPlace_ || !marker_->isVisible()) {
-        if (*place != lastPlace_) blinkOn_ = true;
+        if (*place != lastPlace_) {
+            blinkOn_ = true;
+            blinks_ = 0;
+        }
         lastPlace_ = *place;
         marker_->placeAt(*place);
         marker_->raise();
@@ -498,7 +504,14 @@ void Comforts::refreshMarker() {
 }
 
 void Comforts::blink() {
-    blinkOn_ = !blinkOn_;
+    // The timer goes on after the blink settles, so that a wait that comes
+    // without input (a card's lock ending) still shows its marker.
+    if (blinks_ < kBlinkForMs / kBlinkMs) {
+        ++blinks_;
+        blinkOn_ = !blinkOn_;
+    } else {
+        blinkOn_ = true;
+    }
     refreshMarker();
 }
 

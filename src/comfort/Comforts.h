@@ -66,8 +66,11 @@ public:
     bool markerVisible() const;
     void refreshMarker();
     // One turn of the blink: what the marker's timer does every kBlinkMs.
-    // Each turn repaints the marker's corner, so the blink is kept slow.
+    // Each turn repaints the marker's corner, so the blink is kept slow, and
+    // after kBlinkForMs without input the marker stays lit: a player who reads
+    // or steps away costs the machine nothing.
     static constexpr int kBlinkMs = 800;
+    static constexpr int kBlinkForMs = 9600;
     void blink();
 
     void openBacklog();
@@ -175,6 +178,7 @@ private:
     std::unique_ptr<Timer> blink_;
     std::unique_ptr<Timer> drive_;
     bool blinkOn_ = true;
+    int blinks_ = 0;   // turns since the last input
     QPointF lastPlace_;
     bool skip_ = false;
     bool heldSkip_ = false;

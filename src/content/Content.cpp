@@ -8,7 +8,7 @@
 
 Content Content::load(const QString& root, QStringList* errors) {
     Content c = loadInterface(root, errors);
-    c.loadStory(root, errors);
+    c.loadStory(root, errors, Scripts::AllNow);
     return c;
 }
 
@@ -31,8 +31,9 @@ Content Content::loadInterface(const QString& root, QStringList* errors) {
     return c;
 }
 
-void Content::loadStory(const QString& root, QStringList* errors) {
-    story = StoryLibrary::load(root + QStringLiteral("/scripts"), errors);
+void Content::loadStory(const QString& root, QStringList* errors, Scripts scripts) {
+    const QString folder = root + QStringLiteral("/scripts");
+    story = scripts == Scripts::AllNow ? StoryLibrary::load(folder, errors) : StoryLibrary::open(folder, errors);
     episodes = ScriptMap::load(root + QStringLiteral("/episodes.json"), story, errors);
     cases = CaseBook::load(root + QStringLiteral("/cases"), errors);
 }

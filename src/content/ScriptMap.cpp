@@ -45,7 +45,7 @@ ScriptMap ScriptMap::load(const QString& path, const StoryLibrary& story, QStrin
                 continue;
             }
             const QString name = field.value().toString();
-            if (!story.script(name)) errors->append(at + QStringLiteral(": no script named \"%1\"").arg(name));
+            if (!story.contains(name)) errors->append(at + QStringLiteral(": no script named \"%1\"").arg(name));
             entry.*slot->name = name;
         }
         map.episodes_[caseIndex] = entry;

@@ -222,14 +222,64 @@ StoryLibrary StoryLibrary::load(const QString& folder, QStringList* errors) {
             }
             const QString text = QString::fromUtf8(file.readAll());
             const QString base = baseOf(text);
-            if (!base.isEmpty() && !library.scripts_.contains(base) && round < 3) {
+            if (!base.isEmpty() && !library.scripts_.count(base) && round < 3) {
                 later.append(fileName);
                 continue;
             }
             const QString name = fileName.chopped(6);
-            library.scripts_.insert(name, parse(name, text, &library, errors));
+            library.scripts_.emplace(name, parse(name, text, &library, errors));
         }
         pending = later;
     }
     return library;
+}
+
+StoryLibrary StoryLibrary::open(const QString& folder, QStringList* errors) {
+    StoryLibrary library;
+    library.folder_ = folder;
+    for (const QString& fileName : ContentFiles(QDir(folder), u"", u".story"))
+        library.unread_.insert(fileName.chopped(6), fileName);
+    if (library.unread_.isEmpty()) errors->append(folder + QStringLiteral(": no scripts"));
+    return library;
+}
+
+const Script* StoryLibrary::script(const QString& name) const {
+    const auto it = scripts_.find(name);
+    if (it != scripts_.end()) return &it->second;
+    return unread_.contains(name) ? read(name) : nullptr;
+}
+
+// Reads one script at its first need, its base first (by way of parse). A
+// script that is its own base somewhere up the chain finds no base.
+const Script* StoryLibrary::read(QString name) const {
+    if (reading_.contains(name)) return nullptr;
+    QStringList errors;
+    QFile file(QDir(folder_).filePath(unread_.value(name)));
+    if (!file.open(QIODevice::ReadOnly)) {
+        errors.append(unread_.value(name) + QStringLiteral(": cannot be read"));
+        unread_.remove(name);
+    } else {
+        reading_.append(name);
+        Script parsed = parse(name, QString::fromUtf8(file.readAll()), this, &errors);
+        reading_.removeLast();
+        unread_.remove(name);
+        scripts_.emplace(name, std::move(parsed));
+    }
+    if (!errors.isEmpty()) {
+        if (onReadErrors) onReadErrors(errors);
+        else qWarning("%s", qPrintable(errors.join(QLatin1Char('\n'))));
+    }
+    const auto it = scripts_.find(name);
+    return it == scripts_.end() ? nullptr : &it->second;
+}
+
+const StoryLibrary::Scripts& StoryLibrary::all() const {
+    while (!unread_.isEmpty()) read(QString(unread_.begin().key()));
+    return scripts_;
+}
+
+QStringList StoryLibrary::names() const {
+    QStringList out;
+    for (const auto& [name, script] : all()) out.append(name);
+    return out;
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -38,7 +39,14 @@ struct Script {
 
 class StoryLibrary {
 public:
+    using Scripts = std::map<QString, Script>;
+
+    // Reads and checks every script of the folder.
     static StoryLibrary load(const QString& folder, QStringList* errors);
+    // Lists the scripts of the folder; each is read when it is first asked
+    // for, so that start-up and memory do not grow with the story. Problems
+    // found then go to onReadErrors.
+    static StoryLibrary open(const QString& folder, QStringList* errors);
     // Parses one script; base scripts are looked up by name through `base`.
     static Script parse(const QString& name, const QString& text, const StoryLibrary* base, QStringList* errors);
     // The base script a file's text names: NAME of the first "!base NAME" that
@@ -46,12 +54,20 @@ public:
     // breaks; NAME ends at the next blank.
     static QString baseOf(const QString& text);
 
-    const Script* script(const QString& name) const {
-        auto it = scripts_.find(name);
-        return it == scripts_.end() ? nullptr : &it.value();
-    }
-    const QHash<QString, Script>& all() const { return scripts_; }
+    bool contains(const QString& name) const { return scripts_.count(name) || unread_.contains(name); }
+    // Pointers stay valid while the library lives.
+    const Script* script(const QString& name) const;
+    // Every script, all read.
+    const Scripts& all() const;
+    QStringList names() const;
+
+    std::function<void(const QStringList&)> onReadErrors;
 
 private:
-    QHash<QString, Script> scripts_;
+    const Script* read(QString name) const;   // by value: it may be a key of unread_
+
+    QString folder_;
+    mutable QHash<QString, QString> unread_;   // script name -> file name
+    mutable Scripts scripts_;
+    mutable QStringList reading_;               // the base chain being read
 };

@@ -28,20 +28,23 @@ QString stripFile(const FrmMain& f, int spot, const QString& hit) {
 
 QString stripFile(const FrmMain& f, int k) { return stripFile(f, f.st.gDAYSPOT[k], f.st.gHINTHIT[k]); }
 
-// A strip is decoded on a helper thread while the day before it plays, and
-// shown from its first tick; once it rests, only its last frame is kept.
+// A strip is decoded on a helper thread in the pause before its day, and
+// shown from its first tick; once it rests, only its last frame is kept and
+// the next day's strip is decoded. A whole strip is several megabytes, so only
+// one is held at a time.
 void showStrip(FrmMain& f, int k) {
     const DeductionScreen& d = DeductionOf(f);
     GameImage* strip = d.aniStrip[k];
     if (strip->picture().isNull()) strip->setPicture(f.sv.pictures.take(strip->pictureSource()));
-    if (k < 5) f.sv.pictures.prefetch({d.aniStrip[k + 1]->pictureSource()});
 }
 
 void restStrip(FrmMain& f, int k) {
-    GameImage* strip = DeductionOf(f).aniStrip[k];
-    const QPixmap full = strip->picture();
+    const DeductionScreen& d = DeductionOf(f);
+    GameImage* strip = d.aniStrip[k];
     const int top = (kLastTick - 1) * kFrameHeight;
-    if (full.height() > kFrameHeight) strip->setPicture(full.copy(0, top, full.width(), kFrameHeight), QPoint(0, top));
+    if (strip->picture().height() > kFrameHeight)
+        strip->setPicture(strip->picture().copy(0, top, strip->picture().width(), kFrameHeight), QPoint(0, top));
+    if (k < 5) f.sv.pictures.prefetch({d.aniStrip[k + 1]->pictureSource()});
 }
 
 } // namespace
@@ -76,7 +79,6 @@ void RunConfirmedWeek(FrmMain& f) {
     }
     showStrip(f, 1);
     f.sv.pictures.dropPrefetched();   // Monday's other outcome
-    f.sv.pictures.prefetch({d.aniStrip[2]->pictureSource()});
     f.tim[1]->setEnabled(true);
 }
 

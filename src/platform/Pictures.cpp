@@ -81,8 +81,8 @@ QImage FilePictures::takeImage(const QString& path) {
         const std::shared_future<QImage> future = *it;
         prefetched_.erase(it);
         prefetchOrder_.removeOne(path);
-        if (ready(future)) return future.get();
-        dropped_.push_back(future);
+        // Half decoded already: waiting is quicker than starting again.
+        return future.get();
     }
     return decode(path);
 }

@@ -32,7 +32,19 @@ GameLabel::GameLabel(QWidget* parent) : QLabel(parent) {
 
 void GameLabel::setCaption(const QString& text) {
     caption_ = text;
-    setText(displayText(text));
+    const QString shown = displayText(text);
+    if (opaque_ || !isVisible() || shown == QLabel::text()) {
+        setText(shown);
+    } else {
+        // Only where the old or the new text is inked changes: the rest of a
+        // transparent label shows the pictures below it, and drawing those
+        // again, scaled up on a large screen, costs more than the text.
+        const QRect before = inkedArea();
+        setAttribute(Qt::WA_UpdatesDisabled);
+        setText(shown);
+        setAttribute(Qt::WA_UpdatesDisabled, false);
+        update(QRegion(before).united(inkedArea()));
+    }
     if (opaque_) applyPalette();
     emit captionChanged(text);
 }
@@ -157,7 +169,20 @@ void GameImage::setPicture(const QPixmap& picture) { setPicture(picture, QPoint(
 void GameImage::setPicture(const QPixmap& picture, const QPoint& origin) {
     picture_ = picture;
     origin_ = origin;
+    updateOpaque();
     update();
+}
+
+void GameImage::resizeEvent(QResizeEvent*) { updateOpaque(); }
+
+// A picture without transparent pixels that covers the whole control hides
+// what lies below it: marked opaque, the control spares its parents drawing
+// their own pictures under it again, which on a large screen is half the cost
+// of a new line in the message frame.
+void GameImage::updateOpaque() {
+    const bool covers = !picture_.isNull() && !picture_.hasAlphaChannel() &&
+                        (stretch_ || QRect(origin_, picture_.deviceIndependentSize().toSize()).contains(rect()));
+    setAttribute(Qt::WA_OpaquePaintEvent, filled_ || covers);
 }
 
 void GameImage::paintEvent(QPaintEvent*) {
@@ -179,6 +204,7 @@ void GameImage::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
 GamePanel::GamePanel(QWidget* parent, const QSize& size, const QColor& background)
     : GameImage(parent), background_(background) {
     resize(size);
+    filled_ = true;
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

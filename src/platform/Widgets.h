@@ -74,14 +74,18 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
 protected:
     QPoint origin_;
+    // Paints its whole rectangle whatever its picture (a panel's background).
+    bool filled_ = false;
 
 private:
+    void updateOpaque();
     QPixmap picture_;
     QString source_;
     bool stretch_;

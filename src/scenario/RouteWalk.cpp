@@ -177,13 +177,13 @@ private:
     // never played itself (a base that lends its steps) is judged by those
     // who take them.
     void reportUnreached() {
-        for (auto it = story_.all().begin(); it != story_.all().end(); ++it) {
-            const auto played = reached_.find(it.key());
+        for (const auto& [name, script] : story_.all()) {
+            const auto played = reached_.find(name);
             if (played == reached_.end()) continue;
-            for (const auto& [number, step] : it.value().steps)
+            for (const auto& [number, step] : script.steps)
                 if (!played->second.count(number) && carriesSomething(step))
                     problem(QStringLiteral("%1 %2: never reached, but it carries a line or a picture")
-                                .arg(it.key()).arg(number));
+                                .arg(name).arg(number));
         }
     }
 
