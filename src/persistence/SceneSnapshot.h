@@ -1,11 +1,11 @@
 #pragma once
 // A scene snapshot: the slot record plus what the screen showed, so that a
-// quick load or a resumed game puts the story window back exactly as it was.
+// quick load or a resumed game puts the screen back exactly as it was.
 // UTF-8 text, one field per line in this order, each ended by CR LF:
 //
 //   oxtquandrel-scene 1|2                format name and version
 //   record <28 integers>                 the slot record (SlotRecord.h), without its CR LF
-//   screen story|record                  story: the story window (and a card over
+//   screen story|record|deduction|riddle story: the story window (and a card over
 //                                        it) as below; record: the saved screen
 //                                        is entered again from the record, as a
 //                                        slot load does. Version 2: deduction or
@@ -52,7 +52,7 @@
 #include <optional>
 
 struct SceneSnapshot {
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 2;  // the newest; version 1 is still read and written
     static constexpr qint64 kMaxBytes = 16384;
 
     struct Control {
