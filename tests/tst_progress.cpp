@@ -6,6 +6,7 @@
 #include "comfort/Backlog.h"
 #include "comfort/Comforts.h"
 #include "comfort/SceneHost.h"
+#include "deduction/Riddle.h"
 #include "persistence/SceneSnapshot.h"
 #include "platform/Clock.h"
 #include "platform/Widgets.h"
@@ -56,6 +57,16 @@ void playLines(Harness& h, int n) {
     }));
 }
 
+// A new game played to the deduction screen after its first week.
+void toDeduction(Harness& h) {
+    h.click(TitleOf(*h.f).comSTART);
+    QVERIFY(h.storyUntil([&] { return h.st().gMODE == Mode::Map; }));
+    for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_Y}) key(h, k);
+    h.clock.advance(60000);
+    key(h, Qt::Key_Return);
+    QCOMPARE(int(h.st().gMODE), int(Mode::Deduction));
+}
+
 } // namespace
 
 class TestProgress : public QObject {
@@ -64,6 +75,10 @@ private slots:
     void quickSaveAndQuitThenQuickLoadShowsTheSamePixels();
     void everyStepOfTheOpeningComesBack();
     void theMapComesBackWithItsPlan();
+    void theDeductionAndTheRiddleComeBack_data();
+    void theDeductionAndTheRiddleComeBack();
+    void brokenRiddleSnapshotsAreRefused_data();
+    void brokenRiddleSnapshotsAreRefused();
     void everyCloseKeepsTheGameForTheNextStart_data();
     void everyCloseKeepsTheGameForTheNextStart();
     void noGameInProgressLeavesNoOffer();
@@ -181,6 +196,119 @@ void TestProgress::theMapComesBackWithItsPlan() {
     QCOMPARE((std::array<int, 5>{h.st().gDAYSPOT[1], h.st().gDAYSPOT[2], h.st().gDAYSPOT[3], h.st().gDAYSPOT[4],
                                  h.st().gDAYSPOT[5]}),
              (std::array<int, 5>{1, 3, 2, 6, 6}));
+}
+
+void TestProgress::theDeductionAndTheRiddleComeBack_data() {
+    QTest::addColumn<QList<int>>("keys");  // on the deduction screen after the week
+    QTest::addColumn<int>("then");         // the key pressed after the save and after the load
+    QTest::addColumn<bool>("resume");      // kept by a close and continued, not a quick save
+    const int questions = int(GameContent().cases.find(0)->questions.size());
+    QList<int> allAnswered{Qt::Key_4};
+    for (int q = 0; q < questions; ++q) allAnswered << (q % 2 ? Qt::Key_2 : Qt::Key_1);
+    QTest::newRow("briefing open") << QList<int>{Qt::Key_1} << int(Qt::Key_2) << false;
+    QTest::newRow("hints open") << QList<int>{Qt::Key_2} << int(Qt::Key_1) << false;
+    QTest::newRow("mid-talk") << QList<int>{Qt::Key_5, Qt::Key_Return} << int(Qt::Key_Return) << false;
+    QTest::newRow("mid-talk on the page") << QList<int>{Qt::Key_2, Qt::Key_5} << int(Qt::Key_Escape) << false;
+    QTest::newRow("first topic talked through") << QList<int>{Qt::Key_5, Qt::Key_Return, Qt::Key_Return} << int(Qt::Key_5)
+                                                << false;
+    QTest::newRow("riddle, question 2") << QList<int>{Qt::Key_4, Qt::Key_3} << int(Qt::Key_2) << false;
+    QTest::newRow("riddle, confirmation") << allAnswered << int(Qt::Key_1) << false;
+    QTest::newRow("riddle, confirmation, resumed") << allAnswered << int(Qt::Key_1) << true;
+}
+
+// The deduction screen and the riddle come back as they were, pixel for
+// pixel, and go on as they would have: the next talk line, the page closed,
+// the same verdict on the same answers.
+void TestProgress::theDeductionAndTheRiddleComeBack() {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, then);
+    QFETCH(bool, resume);
+    Harness h(PictureFiles::Decoded);
+    h.start();
+    toDeduction(h);
+    for (int k : keys) key(h, k);
+    // The screen showing, and what decides where it goes next.
+    auto screen = [&h] {
+        h.clock.advance(ProgressKeeper::kNoticeMs);
+        return h.f->router.current()->panel()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    auto state = [&h] {
+        const GameState& st = h.st();
+        QList<int> out{st.gMODE, st.gCASE, st.gSTEP, st.gTALKING, st.gTALKTOPIC, st.gTALKLINE, st.gQUESTION, st.gBGMNO};
+        for (int q = 1; q <= 10; ++q) out << st.gANSWERNO[size_t(q)];
+        return out;
+    };
+    const QImage before = screen();
+    const QList<int> kept = state();
+    QImage after;
+    QList<int> afterState;
+    if (!resume) {
+        key(h, Qt::Key_F5);
+        key(h, then);
+        after = screen();
+        afterState = state();
+        QVERIFY(after != before);
+        // Over what was done since, in the same window.
+        key(h, Qt::Key_F9);
+        QVERIFY(screen() == before);
+        QCOMPARE(state(), kept);
+    }
+
+    restart(h);
+    QVERIFY(shown(h.f->picOP));
+    key(h, resume ? Qt::Key_C : Qt::Key_F9);
+    QCOMPARE(h.dialogs.informed.size(), 0);
+    QVERIFY(screen() == before);
+    QCOMPARE(state(), kept);
+    key(h, then);
+    if (!resume) {
+        QVERIFY(screen() == after);
+        QCOMPARE(state(), afterState);
+    }
+}
+
+void TestProgress::brokenRiddleSnapshotsAreRefused_data() {
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::newRow("answer after the question") << QByteArray("riddle 3 1 2 0") << QByteArray("riddle 3 1 2 1");
+    QTest::newRow("question before left open") << QByteArray("riddle 3 1 2") << QByteArray("riddle 3 1 0");
+    QTest::newRow("answer 5") << QByteArray("riddle 3 1 2") << QByteArray("riddle 3 5 2");
+    QTest::newRow("past the confirmation") << QByteArray("riddle 3 1 2 0 0 0 0")
+                                           << QByteArray("riddle 7 1 2 1 1 1 1");
+    QTest::newRow("riddle in version 1") << QByteArray("oxtquandrel-scene 2") << QByteArray("oxtquandrel-scene 1");
+    QTest::newRow("version 3") << QByteArray("oxtquandrel-scene 2") << QByteArray("oxtquandrel-scene 3");
+    QTest::newRow("riddle on the map") << QByteArray(",0,3,0\r\nscreen") << QByteArray(",0,2,0\r\nscreen");
+    QTest::newRow("no such page") << QByteArray("deduction none") << QByteArray("deduction notes");
+    QTest::newRow("talk line without a talk") << QByteArray("deduction none 0 0 0") << QByteArray("deduction none 0 0 1");
+}
+
+// Whatever would put the riddle where play cannot take it is refused with a
+// message, and the riddle stays as it is.
+void TestProgress::brokenRiddleSnapshotsAreRefused() {
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    Harness h;
+    h.start();
+    toDeduction(h);
+    for (int k : {Qt::Key_4, Qt::Key_1, Qt::Key_2}) key(h, k);
+    key(h, Qt::Key_F5);
+    QFile file(quickFile(h));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bad = file.readAll();
+    file.close();
+    QVERIFY(bad.contains(from));
+    bad.replace(bad.indexOf(from), from.size(), to);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bad);
+    file.close();
+
+    key(h, Qt::Key_F9);
+    QCOMPARE(h.dialogs.informed.size(), 1);
+    QVERIFY(h.dialogs.informed.first().contains(text("quick.refused")));
+    QCOMPARE(int(h.st().gQUESTION), 3);
+    QCOMPARE(int(h.st().gANSWERNO[1]), 1);
+    QCOMPARE(int(h.st().gANSWERNO[2]), 2);
+    QVERIFY(shown(h.f->picRIDDLE));
 }
 
 void TestProgress::everyCloseKeepsTheGameForTheNextStart_data() {

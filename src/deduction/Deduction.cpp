@@ -123,6 +123,7 @@ void comABOUT_Click(FrmMain& f) {
         return;
     }
     setMainPicture(f, "8002");
+    DeductionOf(f).hintsOnPage = false;
     f.lblMAIN[1]->setCaption(f.text("deduction.briefingIntro"));
     ShowBriefing(f);
     openPanel(f);
@@ -134,6 +135,7 @@ void comHINT_Click(FrmMain& f) {
         return;
     }
     setMainPicture(f, "8002");
+    DeductionOf(f).hintsOnPage = true;
     f.lblMAIN[1]->setCaption(f.text("deduction.hintsIntro"));
     ShowHints(f);
     openPanel(f);
@@ -175,6 +177,19 @@ void RestoreDeductionScreen(FrmMain& f) {
     for (QWidget* w : {d.comTALK, d.comABOUT, d.comNEXT, d.comHINT, d.comSUIRI}) w->show();
     f.lblMAIN[1]->setCaption(f.text("save.restoredLine"));
     LoadDeductionPictures(f);
+}
+
+void ReturnToDesk(FrmMain& f, NotebookShown page, int topic, bool talking, int line, const QString& message) {
+    EnterDeductionScreen(f);
+    RestoreDeductionScreen(f);
+    f.st.gTALKTOPIC = quint8(topic);
+    if (page == NotebookShown::Briefing) comABOUT_Click(f);
+    if (page == NotebookShown::Hints) comHINT_Click(f);
+    if (talking && line > 0) {
+        f.st.gTALKLINE = quint8(line - 1);
+        comTALK_Click(f);
+    }
+    f.lblMAIN[1]->setCaption(message);
 }
 
 void DeductionClick(FrmMain& f) {
@@ -283,6 +298,10 @@ DeductionScreen::DeductionScreen(FrmMain& f) : f_(f) {
 }
 
 QWidget* DeductionScreen::panel() const { return f_.picSUIRI; }
+NotebookShown DeductionScreen::page() const {
+    if (!shown(lblHINT)) return NotebookShown::None;
+    return hintsOnPage ? NotebookShown::Hints : NotebookShown::Briefing;
+}
 void DeductionScreen::advance() { DeductionClick(f_); }
 // Esc first closes an open notebook page as its command would.
 void DeductionScreen::escape() {

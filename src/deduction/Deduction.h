@@ -1,6 +1,7 @@
 #pragma once
 // The deduction screen and its command bar.
 class FrmMain;
+class QString;
 
 void EnterDeductionScreen(FrmMain& f);
 // The desk and the two leads: main picture 0006, portraits 1011 and 1001.
@@ -27,6 +28,14 @@ void Click_Suiri_Click(FrmMain& f);
 void ShowBriefing(FrmMain& f);
 void ShowHints(FrmMain& f);
 void TalkStep(FrmMain& f);
+
+// Which page of the notebook the deduction screen shows.
+enum class NotebookShown { None, Briefing, Hints };
+// The deduction screen as it stood: entered and restored as a loaded slot
+// shows it, then the page opened and the talk taken to the line it showed, by
+// the commands themselves. topic and line are gTALKTOPIC and gTALKLINE; a talk
+// under way has shown line 1 or later. The message gets its caption last.
+void ReturnToDesk(FrmMain& f, NotebookShown page, int topic, bool talking, int line, const QString& message);
 
 #include "shell/Screen.h"
 
@@ -65,6 +74,8 @@ public:
     GameLabel* lblHINT = nullptr;
     std::array<GamePanel*, 6> ani{};      // ani1..ani5 (index 1..5): strip windows
     std::array<GameImage*, 6> aniStrip{}; // ani10..ani50 (index 1..5): the strips
+    NotebookShown page() const;
+    bool hintsOnPage = false;  // the last page opened
 
 private:
     FrmMain& f_;

@@ -77,6 +77,11 @@ void lblANS_Click(FrmMain& f, int index) {
     ShowQuestion(f);
 }
 
+void ReturnToQuestion(FrmMain& f, int question, const std::array<int, 10>& answers) {
+    EnterRiddle(f);
+    for (int q = 1; q < question && q <= int(answers.size()); ++q) lblANS_Click(f, answers[size_t(q - 1)] - 1);
+}
+
 namespace {
 
 void createRiddle(FrmMain& f, RiddleScreen& r) {

@@ -1,5 +1,7 @@
 #pragma once
 // The riddle panel and the verdict.
+#include <array>
+
 class FrmMain;
 
 void EnterRiddle(FrmMain& f);
@@ -11,6 +13,9 @@ void lblANS_Click(FrmMain& f, int index);
 void StartRiddle(FrmMain& f);
 void ShowQuestion(FrmMain& f);
 void TakeAnswer(FrmMain& f);
+// The riddle entered afresh and answered again, question by question, up to
+// `question`: answers[q - 1] is the answer (1..4) chosen for question q.
+void ReturnToQuestion(FrmMain& f, int question, const std::array<int, 10>& answers);
 
 #include "shell/Screen.h"
 

@@ -9,6 +9,19 @@ namespace {
 const char* const kControlKeys[SceneSnapshot::Controls] = {"window", "main", "right", "left", "frame"};
 constexpr int kPlaceLimit = 4000;
 constexpr int kMaxCaption = 4096;
+const char* const kScreens[] = {"record", "story", "deduction", "riddle"};
+const char* const kPages[] = {"none", "briefing", "hints"};
+
+bool needsVersion2(SceneSnapshot::Screen s) {
+    return s == SceneSnapshot::Screen::Deduction || s == SceneSnapshot::Screen::Riddle;
+}
+
+// The index of text among names, or -1.
+int indexIn(const QByteArray& text, const char* const* names, int count) {
+    for (int i = 0; i < count; ++i)
+        if (text == names[i]) return i;
+    return -1;
+}
 
 QByteArray encode(const QString& caption) { return caption.toUtf8().toPercentEncoding(); }
 
@@ -75,11 +88,12 @@ private:
 QByteArray SceneSnapshot::toText() const {
     QByteArray out;
     auto add = [&out](const QByteArray& line) { out += line + "\r\n"; };
-    add("oxtquandrel-scene " + QByteArray::number(kVersion));
+    const bool v2 = needsVersion2(screen);
+    add("oxtquandrel-scene " + QByteArray(v2 ? "2" : "1"));
     QByteArray rec = record.toText();
     rec.chop(2);
     add("record " + rec);
-    add(QByteArray("screen ") + (story ? "story" : "record"));
+    add(QByteArray("screen ") + kScreens[int(screen)]);
     add("script " + (script.isEmpty() ? QByteArray("-") : script.toLatin1()));
     add("step " + QByteArray::number(step));
     add("endstep " + QByteArray::number(endStep));
@@ -93,6 +107,12 @@ QByteArray SceneSnapshot::toText() const {
     }
     add("line " + placeText(line) + ' ' + encode(caption));
     add(QByteArray("card ") + (card ? "1 " : "0 ") + encode(cardCaption));
+    if (!v2) return out;
+    add(QByteArray("deduction ") + kPages[int(page)] + (talking ? " 1 " : " 0 ") + QByteArray::number(talkTopic) + ' ' +
+        QByteArray::number(talkLine) + ' ' + encode(message));
+    QByteArray riddle = "riddle " + QByteArray::number(question);
+    for (int answer : answers) riddle += ' ' + QByteArray::number(answer);
+    add(riddle);
     return out;
 }
 
@@ -111,7 +131,14 @@ std::optional<SceneSnapshot> SceneSnapshot::parse(const QByteArray& text, QStrin
         if (l.endsWith('\r')) l.chop(1);
         if (l.contains('\r')) return refuse(QStringLiteral("a stray CR"));
     }
-    const int expected = 10 + Controls;
+    // The version decides how many lines follow.
+    const QByteArray head = lines.first();
+    int version = 0;
+    if (head == "oxtquandrel-scene 1") version = 1;
+    else if (head == "oxtquandrel-scene 2") version = 2;
+    else if (head.startsWith("oxtquandrel-scene "))
+        return refuse(QStringLiteral("version %1 is not known").arg(QString::fromLatin1(head.mid(18, 12))));
+    const int expected = 10 + Controls + (version == 2 ? 2 : 0);
     if (lines.size() != expected) return refuse(QStringLiteral("%1 lines instead of %2").arg(lines.size()).arg(expected));
 
     // Each line: its key, then its fields, exactly as many as the key takes.
@@ -126,15 +153,16 @@ std::optional<SceneSnapshot> SceneSnapshot::parse(const QByteArray& text, QStrin
     SceneSnapshot s;
     qint64 v = 0;
     if (!next("oxtquandrel-scene", 1)) return std::nullopt;
-    if (f[1] != QByteArray::number(kVersion)) return refuse(QStringLiteral("version %1 is not known").arg(QString::fromLatin1(f[1].left(12))));
     if (!next("record", 1)) return std::nullopt;
     QString why;
     const std::optional<SlotRecord> record = SlotRecord::parse(f[1], &why);
     if (!record) return refuse(QStringLiteral("record: ") + why);
     s.record = *record;
     if (!next("screen", 1)) return std::nullopt;
-    if (f[1] != "story" && f[1] != "record") return refuse(QStringLiteral("screen is neither story nor record"));
-    s.story = f[1] == "story";
+    const int screen = indexIn(f[1], kScreens, int(std::size(kScreens)));
+    if (screen < 0) return refuse(QStringLiteral("screen is not known"));
+    s.screen = Screen(screen);
+    if (needsVersion2(s.screen) != (version == 2)) return refuse(QStringLiteral("screen does not belong to the version"));
     if (!next("script", 1)) return std::nullopt;
     static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_]{1,64}$"));
     if (f[1] != "-") {
@@ -163,6 +191,29 @@ std::optional<SceneSnapshot> SceneSnapshot::parse(const QByteArray& text, QStrin
     }
     if (!next("line", 6) || !r.place(f, 1, s.line, "line") || !r.caption(f[6], s.caption, "line")) return std::nullopt;
     if (!next("card", 2) || !r.flag(f[1], s.card, "card") || !r.caption(f[2], s.cardCaption, "card")) return std::nullopt;
+    if (version == 1) return s;
+
+    if (!next("deduction", 5)) return std::nullopt;
+    const int page = indexIn(f[1], kPages, int(std::size(kPages)));
+    if (page < 0) return refuse(QStringLiteral("deduction names no page"));
+    s.page = Page(page);
+    if (!r.flag(f[2], s.talking, "talking") || !r.number(f[3], 0, 255, v, "topic")) return std::nullopt;
+    s.talkTopic = int(v);
+    if (!r.number(f[4], 0, 255, v, "talk line")) return std::nullopt;
+    s.talkLine = int(v);
+    if (s.talking != (s.talkLine > 0)) return refuse(QStringLiteral("a talk line without a talk"));
+    if (!r.caption(f[5], s.message, "deduction")) return std::nullopt;
+
+    if (!next("riddle", 1 + int(s.answers.size()))) return std::nullopt;
+    const bool onRiddle = s.screen == Screen::Riddle;
+    if (!r.number(f[1], onRiddle ? 1 : 0, onRiddle ? 11 : 0, v, "question")) return std::nullopt;
+    s.question = int(v);
+    for (int q = 1; q <= int(s.answers.size()); ++q) {
+        // Answered are exactly the questions before the current one.
+        const bool answered = q < s.question;
+        if (!r.number(f[q + 1], answered ? 1 : 0, answered ? 4 : 0, v, "answer")) return std::nullopt;
+        s.answers[size_t(q - 1)] = int(v);
+    }
     return s;
 }
 

@@ -3,7 +3,10 @@
 #include "audio/Music.h"
 #include "comfort/Backlog.h"
 #include "comfort/Comforts.h"
+#include "cases/CaseModule.h"
 #include "content/Content.h"
+#include "deduction/Deduction.h"
+#include "deduction/Riddle.h"
 #include "investigation/Map.h"
 #include "platform/Accessible.h"
 #include "platform/Clock.h"
@@ -45,6 +48,27 @@ bool storyCanGoOn(const Content& ct, const SceneSnapshot& s) {
 
 // The map and the deduction screen are entered again as a slot load enters them.
 bool enteredFromMode(const SlotRecord& r) { return r.field[27] == Mode::Map || r.field[27] == Mode::Deduction; }
+
+// The talk and the riddle go on only where the case has them: a talk line
+// its topic holds, a question up to the confirmation after the last one.
+bool deductionCanGoOn(const Content& ct, const SceneSnapshot& s) {
+    if (s.record.field[27] != Mode::Deduction) return false;
+    const CaseData* c = HasCaseModule(int(s.record.field[25])) ? ct.cases.find(int(s.record.field[25])) : nullptr;
+    if (s.screen == SceneSnapshot::Screen::Riddle) {
+        const int questions = c ? int(c->questions.size()) : 0;
+        return questions > 0 && s.question <= questions + 1;
+    }
+    if (!s.talking) return true;
+    return c && s.talkTopic < c->talk.size() && s.talkLine <= c->talk[s.talkTopic].size();
+}
+
+bool canGoOn(const Content& ct, const SceneSnapshot& s) {
+    switch (s.screen) {
+    case SceneSnapshot::Screen::Story: return storyCanGoOn(ct, s);
+    case SceneSnapshot::Screen::Record: return enteredFromMode(s.record);
+    default: return deductionCanGoOn(ct, s);
+    }
+}
 
 } // namespace
 
@@ -194,7 +218,22 @@ SceneSnapshot ProgressKeeper::capture() const {
     SceneSnapshot s;
     s.record = SlotRecord::fromState(st);
     Screen* current = f_.router.current();
-    s.story = dynamic_cast<StoryScreen*>(current) || dynamic_cast<CardScreen*>(current);
+    if (dynamic_cast<StoryScreen*>(current) || dynamic_cast<CardScreen*>(current)) {
+        s.screen = SceneSnapshot::Screen::Story;
+    } else if (const auto* desk = dynamic_cast<DeductionScreen*>(current); desk && st.gRESULTSHOWN != 0) {
+        s.screen = SceneSnapshot::Screen::Deduction;
+        s.page = desk->page() == NotebookShown::Hints      ? SceneSnapshot::Page::Hints
+                 : desk->page() == NotebookShown::Briefing ? SceneSnapshot::Page::Briefing
+                                                           : SceneSnapshot::Page::None;
+        s.talking = st.gTALKING == 1 && st.gTALKLINE > 0;
+        s.talkTopic = st.gTALKTOPIC;
+        s.talkLine = s.talking ? st.gTALKLINE : 0;
+        s.message = f_.lblMAIN[1]->caption();
+    } else if (dynamic_cast<RiddleScreen*>(current) && st.gQUESTION >= 1) {
+        s.screen = SceneSnapshot::Screen::Riddle;
+        s.question = qMin(int(st.gQUESTION), 11);
+        for (int q = 1; q <= 10; ++q) s.answers[size_t(q - 1)] = q < s.question ? st.gANSWERNO[size_t(q)] : 0;
+    }
     if (const Script* script = SelectScript(f_)) s.script = script->name;
     s.step = st.gSTEP;
     s.endStep = qBound(0, st.gENDSTEP, 99);
@@ -223,9 +262,10 @@ std::optional<SceneSnapshot> ProgressKeeper::readScene(const QString& path, cons
     const FileBytes file = ReadWholeFile(path, SceneSnapshot::kMaxBytes);
     std::optional<SceneSnapshot> s;
     if (file.status == FileBytes::Status::Ok) s = SceneSnapshot::parse(file.bytes);
-    // A story goes on only in the script it was kept in; any other screen is
-    // entered again from its mode, as a slot load enters the map or the deduction.
-    if (s && !(s->story ? storyCanGoOn(f_.ct, *s) : enteredFromMode(s->record))) s.reset();
+    // A story goes on only in the script it was kept in, a talk or a riddle
+    // only where the case has them; the map is entered again from its mode, as
+    // a slot load enters it.
+    if (s && !canGoOn(f_.ct, *s)) s.reset();
     if (!s) f_.sv.dialogs.inform(f_.text("save.noticeTitle"), f_.text(refusedKey));
     return s;
 }
@@ -248,8 +288,17 @@ void ProgressKeeper::restore(const SceneSnapshot& s) {
     st.gSTEP = s.step;
     st.gENDSTEP = s.endStep;
     f.setMenuEnabled(f.menuTITLE, true);
-    if (!s.story) {
+    if (s.screen == SceneSnapshot::Screen::Deduction) {
+        const NotebookShown page = s.page == SceneSnapshot::Page::Hints      ? NotebookShown::Hints
+                                   : s.page == SceneSnapshot::Page::Briefing ? NotebookShown::Briefing
+                                                                             : NotebookShown::None;
+        ReturnToDesk(f, page, s.talkTopic, s.talking, s.talkLine, s.message);
+    } else if (s.screen == SceneSnapshot::Screen::Riddle) {
         EnterSavedScreen(f);
+        ReturnToQuestion(f, s.question, s.answers);
+    }
+    if (s.screen != SceneSnapshot::Screen::Story) {
+        if (s.screen == SceneSnapshot::Screen::Record) EnterSavedScreen(f);
         // The week's plan is chosen again, day by day, as the player chose it.
         if (st.gMODE == Mode::Map)
             for (int spot : s.plan)
