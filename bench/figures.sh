@@ -13,8 +13,9 @@
 # (an older build, say). The game is measured full screen too, each screen
 # size on an X server of its own with a window manager (openbox), as a player
 # who pressed F11 finds it at the next start: OXT_FIGURES_FULL_SIZES lists the
-# sizes (default "1920x1080 3840x2160"; empty for the window alone); their
-# displays follow the first one's number. Both programs find a session bus of the harness's
+# sizes (default "1920x1080 3840x2160 3840x2160@2"; a size ending in @2 starts
+# the game there with QT_SCALE_FACTOR=2, as on a screen at twice the density;
+# empty for the window alone); their displays follow the first one's number. Both programs find a session bus of the harness's
 # own, as on a player's desktop; set OXT_FIGURES_NO_BUS=1 to leave it out
 # (then every Qt program looks for a bus launcher before its first frame).
 set -eu
@@ -25,7 +26,7 @@ idle=${3:-10}
 clicks=${4:-20}
 display=:${OXT_FIGURES_DISPLAY:-27}
 
-sizes=${OXT_FIGURES_FULL_SIZES-1920x1080 3840x2160}
+sizes=${OXT_FIGURES_FULL_SIZES-1920x1080 3840x2160 3840x2160@2}
 need="Xvfb:xvfb xdpyinfo:x11-utils pulseaudio:pulseaudio"
 [ -z "$sizes" ] || need="$need openbox:openbox"
 [ -n "${OXT_FIGURES_NO_BUS:-}" ] || need="$need dbus-daemon:dbus-daemon"
@@ -68,12 +69,15 @@ fulls=""
 n=${OXT_FIGURES_DISPLAY:-27}
 for size in $sizes; do
     n=$((n + 1))
-    Xvfb ":$n" -screen 0 "${size}x24" -br -nolisten tcp >"$tmp/xvfb$n.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${size%@*}x24" -br -nolisten tcp >"$tmp/xvfb$n.log" 2>&1 &
     extra="$extra $!"
     for _ in $(seq 50); do DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     DISPLAY=":$n" HOME="$tmp" openbox --sm-disable >"$tmp/openbox$n.log" 2>&1 &
     extra="$extra $!"
-    fulls="$fulls :$n"
+    case $size in
+        *@*) fulls="$fulls :$n@${size#*@}" ;;
+        *) fulls="$fulls :$n" ;;
+    esac
 done
 [ -z "$fulls" ] || sleep 1
 

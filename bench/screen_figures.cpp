@@ -163,6 +163,7 @@ double waitChange(const Watch& r, const std::vector<uint32_t>& before, double si
 // and a config folder of its own, so that no player's settings reach it.
 std::string gChildDisplay;
 std::string gChildConfig;
+int gChildScale = 1;
 
 pid_t spawn(const std::string& program, const std::string& dir) {
     const pid_t pid = fork();
@@ -170,6 +171,8 @@ pid_t spawn(const std::string& program, const std::string& dir) {
         if (chdir(dir.c_str()) != 0) _exit(127);
         if (!gChildDisplay.empty()) setenv("DISPLAY", gChildDisplay.c_str(), 1);
         if (!gChildConfig.empty()) setenv("XDG_CONFIG_HOME", gChildConfig.c_str(), 1);
+        if (gChildScale > 1) setenv("QT_SCALE_FACTOR", std::to_string(gChildScale).c_str(), 1);
+        else unsetenv("QT_SCALE_FACTOR");
         const int null = open("/dev/null", O_RDWR);
         dup2(null, 1);
         dup2(null, 2);
@@ -292,7 +295,17 @@ struct XScreen {
     std::string name;
     Display* dpy = nullptr;
     int w = 0, h = 0;
+    int scale = 1;   // the device pixel ratio the game is started with there
 };
+
+// A display argument: ":28", or ":28@2" for the game at a device pixel ratio of 2.
+XScreen ScreenArg(const std::string& arg) {
+    XScreen x;
+    const size_t at = arg.find('@');
+    x.name = arg.substr(0, at);
+    if (at != std::string::npos) x.scale = std::max(1, std::atoi(arg.c_str() + at + 1));
+    return x;
+}
 
 bool openScreen(XScreen& x) {
     x.dpy = XOpenDisplay(x.name.empty() ? nullptr : x.name.c_str());
@@ -309,6 +322,7 @@ void use(const XScreen& x) {
     gWidth = x.w;
     gHeight = x.h;
     gChildDisplay = x.name;
+    gChildScale = x.scale;
 }
 
 // Waits up to ms for the game's window to fill the screen (the menu bar runs
@@ -375,7 +389,7 @@ void gameSeries(pid_t pid, const SceneMap& m, double idleMs, int clicks, pid_t s
 
 int main(int argc, char* argv[]) {
     if (argc < 8) {
-        std::fprintf(stderr, "usage: %s <game> <game-folder> <bare> <runs> <idle-seconds> <clicks> <sound-server-pid|0> [<full-screen display>...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <game> <game-folder> <bare> <runs> <idle-seconds> <clicks> <sound-server-pid|0> [<full-screen display>[@<device pixel ratio>]...]\n", argv[0]);
         return 2;
     }
     const std::string game = argv[1], gameDir = argv[2], bare = argv[3];
@@ -388,7 +402,7 @@ int main(int argc, char* argv[]) {
     if (!openScreen(win)) { std::fprintf(stderr, "screen_figures: no X display\n"); return 1; }
     std::vector<XScreen> fulls;
     for (int i = 8; i < argc; ++i) {
-        XScreen x{argv[i]};
+        XScreen x = ScreenArg(argv[i]);
         if (!openScreen(x)) { std::fprintf(stderr, "screen_figures: no X display %s\n", argv[i]); return 1; }
         fulls.push_back(x);
     }
@@ -416,7 +430,7 @@ int main(int argc, char* argv[]) {
     // scaled with its aspect kept and centred.
     auto fullMap = [&](const XScreen& x) {
         SceneMap m;
-        const int bar = gameBox.h > 600 ? gameBox.h - 600 : 0;
+        const int bar = (gameBox.h > 600 ? gameBox.h - 600 : 0) * x.scale;
         m.s = std::min(x.w / 800.0, (x.h - bar) / 600.0);
         m.x = (x.w - 800 * m.s) / 2;
         m.y = bar + (x.h - bar - 600 * m.s) / 2;
@@ -490,10 +504,12 @@ int main(int argc, char* argv[]) {
             gChildConfig = isFull ? fullConfig : windowConfig;
             const Rect box = isFull ? Rect{0, 0, gWidth, gHeight} : isBare ? bareBox : gameBox;
             // The game: 環境設定 opens its menu below the bar. The label: its text changes.
-            const int cx = isBare ? box.x + box.w / 2 : box.x + 72;
-            const int cy = isBare ? box.y + box.h / 2 : box.y + 8;
+            // The menu bar grows with the device pixel ratio.
+            const int r = isFull ? fulls[size_t(k - 2)].scale : 1;
+            const int cx = isBare ? box.x + box.w / 2 : box.x + 72 * r;
+            const int cy = isBare ? box.y + box.h / 2 : box.y + 8 * r;
             const Rect watch = isBare ? Rect{box.x, box.y + box.h / 2 - 10, box.w, 20}
-                                      : Rect{box.x + 60, box.y + 24, 160, 40};
+                                      : Rect{box.x + 60 * r, box.y + 24 * r, 160 * r, 40 * r};
             pid_t pid = 0;
             double t0 = 0;
             const double first = firstFrame(pid, isBare ? bare : game, isBare ? "/" : gameDir, &t0);
@@ -545,7 +561,8 @@ int main(int argc, char* argv[]) {
         std::printf("\n%-46s %-26s", "the game full screen (median [min-max])", "800 x 600 window");
         for (const XScreen& x : fulls) {
             char head[64];
-            std::snprintf(head, sizeof head, "%d x %d full", x.w, x.h);
+            if (x.scale > 1) std::snprintf(head, sizeof head, "%d x %d full, ratio %d", x.w, x.h, x.scale);
+            else std::snprintf(head, sizeof head, "%d x %d full", x.w, x.h);
             std::printf(" %-26s %-7s", head, "/ 800");
         }
         std::printf("\n");
