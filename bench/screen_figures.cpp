@@ -11,7 +11,12 @@
 //     seen, to the changed pixels (the game opens a menu, the label changes
 //     its text);
 //   - main-thread CPU per click, and the CPU of the two seconds after the
-//     start click (the fade and the first pictures).
+//     start click (the fade and the first pictures);
+//   - the investigation week, from a saved game continued on the title: the
+//     confirmation of the plan to changed pixels and to Monday's first strip
+//     frame, resident memory on the map (as it comes up and with the plan
+//     made), the peak over the whole week (VmHWM)
+//     and its ratio to the peak at the first text, and resident after it.
 // Each further display given (one with a window manager, of a screen size of
 // its own) gets the game's series again, full screen, and the figures are set
 // beside the 800 x 600 window's with their ratio.
@@ -215,13 +220,18 @@ double mainCpuNs(pid_t pid) {
     return (in >> ns) ? ns : 0;
 }
 
-double peakMiB(pid_t pid) {
+// A memory figure of /proc/<pid>/status in MiB: VmHWM (the peak resident so
+// far) or VmRSS (resident now).
+double statusMiB(pid_t pid, const char* field) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     std::string line;
+    const size_t n = std::strlen(field);
     while (std::getline(in, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':') return std::atof(line.c_str() + n + 1) / 1024.0;
     return -1;
 }
+
+double peakMiB(pid_t pid) { return statusMiB(pid, "VmHWM"); }
 
 // Percent of one core used by the processes over the next ms.
 std::vector<double> idlePercent(const std::vector<pid_t>& pids, double ms) {
@@ -385,6 +395,62 @@ void gameSeries(pid_t pid, const SceneMap& m, double idleMs, int clicks, pid_t s
     f[key + ".peak.end"].add(peakMiB(pid));
 }
 
+// The investigation week from the title on, started in a folder whose slot 1
+// holds a game saved on the map: slot 1 is continued, five places are picked
+// (the station twice, the town, the station, the harbour: two days with a find
+// in the first case), the plan box is confirmed, the week plays to its end and
+// a click acknowledges it. Figures go under key + ".week.confirm" and so on.
+void weekSeries(pid_t pid, const SceneMap& m, const std::string& key, std::map<std::string, Series>& f) {
+    sleepMs(700);
+    // The continue entry of slot 1; the map replaces the whole title.
+    const Watch mapRows = rowsOf(m.rect({0, 100, 800, 400}));
+    std::vector<uint32_t> before;
+    double at = click(m.px(408), m.py(364), mapRows, &before);
+    if (waitChange(mapRows, before, at, 5000) < 0) {
+        std::fprintf(stderr, "screen_figures: the map did not come up (%s)\n", key.c_str());
+        return;
+    }
+    sleepMs(1500);
+    f[key + ".week.mapin"].add(statusMiB(pid, "VmRSS"));
+    // Spot centres on the map: 1 the town, 2 the station, 3 the harbour.
+    static const int kSpot[][2] = {{0, 0}, {164, 276}, {460, 232}, {540, 148}};
+    for (int spot : {2, 2, 1, 2, 3}) {
+        click(m.px(kSpot[spot][0]), m.py(kSpot[spot][1]));
+        sleepMs(300);
+    }
+    // YES in the plan box, the pointer first resting on it as a player's does.
+    moveTo(m.px(384), m.py(332));
+    sleepMs(300);
+    f[key + ".week.map"].add(statusMiB(pid, "VmRSS"));
+    // Monday's strip window: the desk replaces the map there, then the strip
+    // shows its frames there from the first tick on.
+    const Watch strip = rowsOf(m.rect({17, 19, 590, 78}));
+    const double confirmed = click(m.px(384), m.py(332), strip, &before);
+    const double desk = waitChange(strip, before, confirmed, 5000);
+    if (desk < 0) {
+        std::fprintf(stderr, "screen_figures: the confirmation changed nothing (%s)\n", key.c_str());
+        return;
+    }
+    f[key + ".week.confirm"].add(desk);
+    before = grab(strip);
+    f[key + ".week.strip"].add(waitChange(strip, before, confirmed, 3000));
+    // Five strips of 3.2 s each, one after another; then the click that
+    // acknowledges the week hides them (a click before the end changes nothing).
+    sleepMs(std::max(0.0, 16500 - (nowMs() - confirmed)));
+    bool acknowledged = false;
+    for (int i = 0; i < 20 && !acknowledged; ++i) {
+        at = click(m.px(400), m.py(510), strip, &before);
+        acknowledged = waitChange(strip, before, at, 500) >= 0;
+    }
+    if (!acknowledged) {
+        std::fprintf(stderr, "screen_figures: the week was never acknowledged (%s)\n", key.c_str());
+        return;
+    }
+    sleepMs(1000);
+    f[key + ".week.peak"].add(peakMiB(pid));
+    f[key + ".week.after"].add(statusMiB(pid, "VmRSS"));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -416,6 +482,13 @@ int main(int argc, char* argv[]) {
     mkdir(fullConfig.c_str(), 0700);
     mkdir((fullConfig + "/oxtquandrel").c_str(), 0700);
     std::ofstream(fullConfig + "/oxtquandrel/settings.ini") << "[window]\nfullScreen=true\n";
+    // The week's runs start in a folder of their own, the working directory
+    // where a game run from the program folder keeps its slots: slot 1 holds
+    // the first case saved on the map at the start of the calendar.
+    const std::string weekDir = gameDir + "/../week";
+    mkdir(weekDir.c_str(), 0700);
+    std::ofstream(weekDir + "/dat1.asf", std::ios::binary)
+        << "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,12,0,0,2,0\r\n";
     for (const XScreen& x : fulls) {
         use(x);
         moveTo(0, 0);
@@ -489,6 +562,29 @@ int main(int argc, char* argv[]) {
             }
             sleepMs(300);
             gameSeries(pid, fullMap(fulls[i]), idleMs, clicks, server, fullKey(i), f);
+            finish(pid);
+        }
+        // The week, in the window and then full screen on each display.
+        for (size_t i = 0; i <= fulls.size(); ++i) {
+            const bool isFull = i > 0;
+            use(isFull ? fulls[i - 1] : win);
+            gChildConfig = isFull ? fullConfig : windowConfig;
+            pid_t pid = 0;
+            firstFrame(pid, game, weekDir);
+            if (isFull && !waitFullScreen(5000)) {
+                std::fprintf(stderr, "screen_figures: the game did not fill %s\n", fulls[i - 1].name.c_str());
+                finish(pid);
+                continue;
+            }
+            sleepMs(300);
+            SceneMap m;
+            if (isFull) {
+                m = fullMap(fulls[i - 1]);
+            } else {
+                m.x = gameBox.x;
+                m.y = gameBox.y + gameBox.h - 600;
+            }
+            weekSeries(pid, m, isFull ? fullKey(i - 1) : "game", f);
             finish(pid);
         }
         std::fprintf(stderr, "  run %d of %d done\n", run + 1, runs);
@@ -585,6 +681,33 @@ int main(int argc, char* argv[]) {
         row("peak resident at the first text, MiB", "peak", "%.1f");
         row("peak resident after clicks and music off, MiB", "peak.end", "%.1f");
     }
+
+    // The week, beside the first text's peak of the same run and display.
+    std::printf("\n%-46s %-26s", "the investigation week (median [min-max])", "800 x 600 window");
+    for (const XScreen& x : fulls) {
+        char head[64];
+        if (x.scale > 1) std::snprintf(head, sizeof head, "%d x %d full, ratio %d", x.w, x.h, x.scale);
+        else std::snprintf(head, sizeof head, "%d x %d full", x.w, x.h);
+        std::printf(" %-26s", head);
+    }
+    std::printf("\n");
+    std::vector<std::string> keys{"game"};
+    for (size_t i = 0; i < fulls.size(); ++i) keys.push_back(fullKey(i));
+    auto weekRow = [&](const char* label, const char* figure, const char* fmt) {
+        std::printf("%-46s", label);
+        for (const std::string& k : keys) std::printf(" %-26s", f[k + "." + figure].text(fmt).c_str());
+        std::printf("\n");
+    };
+    weekRow("confirmation click to changed pixels, ms", "week.confirm", "%.1f");
+    weekRow("confirmation click to Monday's strip, ms", "week.strip", "%.1f");
+    weekRow("resident on the map as it comes up, MiB", "week.mapin", "%.1f");
+    weekRow("  with the plan made, before confirming, MiB", "week.map", "%.1f");
+    weekRow("peak resident over the week, MiB", "week.peak", "%.1f");
+    std::printf("%-46s", "  / peak at the first text");
+    for (const std::string& k : keys) std::printf(" %-26.3f", ratio(k + ".week.peak", k + ".peak"));
+    std::printf("\n");
+    weekRow("  the first text's peak, same run, MiB", "peak", "%.1f");
+    weekRow("resident after the week, MiB", "week.after", "%.1f");
     for (const XScreen& x : fulls) XCloseDisplay(x.dpy);
     XCloseDisplay(win.dpy);
     return 0;
