@@ -86,7 +86,6 @@ void imgSPOT_Click(FrmMain& f, int index) {
     switch (s.gDAYNO) {
     case 1:
         s.gDAYSPOT[1] = spot;
-        PrefetchMondayStrips(f);
         m.lblMON->setCaption(f.text("map.day1") + entry);
         m.lblTUS->setCaption(f.text("map.promptTuesday"));
         m.lblTUS->show();

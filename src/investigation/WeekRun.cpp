@@ -28,10 +28,11 @@ QString stripFile(const FrmMain& f, int spot, const QString& hit) {
 
 QString stripFile(const FrmMain& f, int k) { return stripFile(f, f.st.gDAYSPOT[k], f.st.gHINTHIT[k]); }
 
-// A strip is decoded on a helper thread in the pause before its day, and
-// shown from its first tick; once it rests, only its last frame is kept and
-// the next day's strip is decoded. A whole strip is several megabytes, so only
-// one is held at a time.
+// A strip is decoded on a helper thread in the pause before its day (Monday's
+// in the tenth of a second before the first tick, once the day has run and its
+// outcome is known), and shown from its first tick; once it rests, only its
+// last frame is kept and the next day's strip is decoded. A whole strip is
+// several megabytes, so only one is held at a time.
 void showStrip(FrmMain& f, int k) {
     const DeductionScreen& d = DeductionOf(f);
     GameImage* strip = d.aniStrip[k];
@@ -77,14 +78,8 @@ void RunConfirmedWeek(FrmMain& f) {
         d.aniStrip[k]->setPicture(QPixmap());
         d.aniStrip[k]->setPictureSource(stripFile(f, k));
     }
-    showStrip(f, 1);
-    f.sv.pictures.dropPrefetched();   // Monday's other outcome
+    f.sv.pictures.prefetch({d.aniStrip[1]->pictureSource()});
     f.tim[1]->setEnabled(true);
-}
-
-void PrefetchMondayStrips(FrmMain& f) {
-    const int spot = f.st.gDAYSPOT[1];
-    f.sv.pictures.prefetch({stripFile(f, spot, QStringLiteral("yes")), stripFile(f, spot, QStringLiteral("no"))});
 }
 
 void StripTimer(FrmMain& f, int k) {

@@ -7,6 +7,3 @@ class FrmMain;
 void RunConfirmedWeek(FrmMain& f);
 // One tick of the result strip of weekday k (1..5).
 void StripTimer(FrmMain& f, int k);
-// Starts decoding both strips of Monday's place, as soon as it is chosen, so
-// that the confirmed week shows its first strip without waiting for a decode.
-void PrefetchMondayStrips(FrmMain& f);
