@@ -336,6 +336,14 @@ void TestInvestigation::stripsShowTheirDaysFrames() {
     for (int k : {1, 2}) QCOMPARE(shownPixels(k), filePixels(k));
     h.clock.advance(16000 - h.clock.now());   // all five rest
     for (int k = 1; k <= 5; ++k) QCOMPARE(shownPixels(k), filePixels(k));
+
+    // The map's picture, let go during the playback, is whole again for the next week.
+    h.clickAt(300, 200);
+    comNEXT_Click(*h.f);
+    QImageReader map(h.f->picTYOUSA->pictureSource());
+    map.setDecideFormatFromContent(true);
+    QCOMPARE(h.f->picTYOUSA->picture().toImage().convertToFormat(QImage::Format_RGB32),
+             map.read().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestInvestigation::weekResult_data() {

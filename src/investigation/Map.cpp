@@ -27,7 +27,6 @@ void copyVisitsToPlan(GameState& s) {
 void EnterInvestigationMap(FrmMain& f) {
     GameState& s = f.st;
     const MapScreen& m = MapOf(f);
-    PrefetchDeductionPictures(f);
     f.picOP->hide();
     f.setMenuEnabled(f.menuSAVE, true);
     f.setMenuEnabled(f.menuLOAD, true);
@@ -39,6 +38,7 @@ void EnterInvestigationMap(FrmMain& f) {
 
     LoadInto(f, f.picTYOUSA, f.dataPicture(QStringLiteral("8007")));
     LoadInto(f, m.picKAKUNIN, f.partsFile(QStringLiteral("but030.asf")));
+    PrefetchDeductionPictures(f);   // after the map, which the last week decoded ahead
 
     UpdateCalendar(f);
     m.lbl01->setCaption(f.text("map.date").arg(s.gYEAR + 1).arg(s.gMONTH + 1).arg(s.gWEEK + 1) +

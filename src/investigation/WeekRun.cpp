@@ -45,7 +45,7 @@ void restStrip(FrmMain& f, int k) {
     const int top = (kLastTick - 1) * kFrameHeight;
     if (strip->picture().height() > kFrameHeight)
         strip->setPicture(strip->picture().copy(0, top, strip->picture().width(), kFrameHeight), QPoint(0, top));
-    if (k < 5) f.sv.pictures.prefetch({d.aniStrip[k + 1]->pictureSource()});
+    f.sv.pictures.prefetch({k < 5 ? d.aniStrip[k + 1]->pictureSource() : f.picTYOUSA->pictureSource()});
 }
 
 } // namespace
@@ -59,6 +59,11 @@ void RunConfirmedWeek(FrmMain& f) {
     f.setMenuEnabled(f.menuTITLE, false);
     f.picSUIRI->show();
     f.picTYOUSA->hide();
+    // The map is not seen again before the week is over, and the strips need
+    // the room: its picture goes for the playback and is decoded ahead again
+    // once the last strip rests.
+    f.picTYOUSA->setPicture(QPixmap());
+    f.sv.pictures.forget(f.picTYOUSA->pictureSource());
 
     LoadDeductionPictures(f);
 

@@ -152,3 +152,5 @@ void FilePictures::dropPrefetched() {
     prefetched_.clear();
     prefetchOrder_.clear();
 }
+
+void FilePictures::forget(const QString& path) { cache_.remove(path); }

@@ -23,9 +23,13 @@ public:
     // a week's strips), so that a later load or take of the same path finds
     // them ready.
     virtual void prefetch(const QStringList& paths) = 0;
-    // Drops prefetched pictures that were not taken (for example the strip of
-    // a day's other outcome), so that they do not hold memory. Never waits.
+    // Drops prefetched pictures that were not taken (for example the coming
+    // pictures of a story left early), so that they do not hold memory. Never
+    // waits.
     virtual void dropPrefetched() = 0;
+    // Drops a picture from the cache, for one that is not seen for a long
+    // while (the map during a week's playback).
+    virtual void forget(const QString& path) { Q_UNUSED(path); }
 };
 
 // Decodes the files, prefetches on helper threads. A prefetched picture that
@@ -39,6 +43,7 @@ public:
     QPixmap take(const QString& path) override;
     void prefetch(const QStringList& paths) override;
     void dropPrefetched() override;
+    void forget(const QString& path) override;
 
 private:
     QImage takeImage(const QString& path);
