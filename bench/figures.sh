@@ -6,7 +6,9 @@
 # It builds what it needs, copies the program folder to a private folder (the
 # game writes gallery flags and slots there), starts its own Xvfb and its own
 # PulseAudio with a null sink in a temporary folder, and runs the game and a
-# bare Qt label program interleaved. Set OXT_FIGURES_DISPLAY to choose the
+# bare Qt label program interleaved; then the investigation week, from a game
+# saved on the map that the title continues (its slot sits in a working
+# directory of the harness's own). Set OXT_FIGURES_DISPLAY to choose the
 # display number (default 27) and OXT_FIGURES_LOAD to a command that loads
 # the machine during the measurement (for example a parallel build), and
 # OXT_FIGURES_GAME_DIR to a program folder to measure instead of the build's
