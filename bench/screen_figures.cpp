@@ -653,14 +653,16 @@ int main(int argc, char* argv[]) {
     std::printf("(%d runs each, interleaved; %zu game clicks timed, %zu bare clicks)\n", runs,
                 f["game.click"].v.size(), f["bare.click"].v.size());
 
+    // The heading of a full-screen display's column.
+    auto heading = [](const XScreen& x) {
+        char head[64];
+        if (x.scale > 1) std::snprintf(head, sizeof head, "%d x %d full, ratio %d", x.w, x.h, x.scale);
+        else std::snprintf(head, sizeof head, "%d x %d full", x.w, x.h);
+        return std::string(head);
+    };
     if (!fulls.empty()) {
         std::printf("\n%-46s %-26s", "the game full screen (median [min-max])", "800 x 600 window");
-        for (const XScreen& x : fulls) {
-            char head[64];
-            if (x.scale > 1) std::snprintf(head, sizeof head, "%d x %d full, ratio %d", x.w, x.h, x.scale);
-            else std::snprintf(head, sizeof head, "%d x %d full", x.w, x.h);
-            std::printf(" %-26s %-7s", head, "/ 800");
-        }
+        for (const XScreen& x : fulls) std::printf(" %-26s %-7s", heading(x).c_str(), "/ 800");
         std::printf("\n");
         auto row = [&](const char* label, const char* figure, const char* fmt) {
             const std::string w = std::string("game.") + figure;
@@ -684,12 +686,7 @@ int main(int argc, char* argv[]) {
 
     // The week, beside the first text's peak of the same run and display.
     std::printf("\n%-46s %-26s", "the investigation week (median [min-max])", "800 x 600 window");
-    for (const XScreen& x : fulls) {
-        char head[64];
-        if (x.scale > 1) std::snprintf(head, sizeof head, "%d x %d full, ratio %d", x.w, x.h, x.scale);
-        else std::snprintf(head, sizeof head, "%d x %d full", x.w, x.h);
-        std::printf(" %-26s", head);
-    }
+    for (const XScreen& x : fulls) std::printf(" %-26s", heading(x).c_str());
     std::printf("\n");
     std::vector<std::string> keys{"game"};
     for (size_t i = 0; i < fulls.size(); ++i) keys.push_back(fullKey(i));
