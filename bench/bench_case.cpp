@@ -128,6 +128,7 @@ int main(int argc, char* argv[]) {
         AcknowledgeWeek(*h.f);
         paint();
         const double ack = t.nsecsElapsed() / 1e6;
+        QThread::msleep(300);   // the player's pace: the result line is read before NEXT
         t.start();
         comNEXT_Click(*h.f);
         paint();
