@@ -408,16 +408,19 @@ void TestAppearance::drawnAsAPlainLabel() {
     QFETCH(bool, opaque);
     QFETCH(bool, enabled);
 
+    const auto setUp = [&](QLabel& label) {
+        label.setAlignment(Qt::Alignment(align));
+        label.setWordWrap(wrap);
+        label.setIndent(indent);
+        label.setMargin(margin);
+        label.setEnabled(enabled);
+        label.resize(size);
+    };
     GameLabel game;
     game.setFontFace(face, points);
     game.setForeColor(QColor(250, 240, 200));
     if (opaque) game.setOpaque(QColor(20, 30, 90));
-    game.setAlignment(Qt::Alignment(align));
-    game.setWordWrap(wrap);
-    game.setIndent(indent);
-    game.setMargin(margin);
-    game.setEnabled(enabled);
-    game.resize(size);
+    setUp(game);
     game.setCaption(caption);
 
     QLabel plain;
@@ -425,12 +428,7 @@ void TestAppearance::drawnAsAPlainLabel() {
     plain.setFont(game.font());
     plain.setPalette(game.palette());
     plain.setAutoFillBackground(game.autoFillBackground());
-    plain.setAlignment(Qt::Alignment(align));
-    plain.setWordWrap(wrap);
-    plain.setIndent(indent);
-    plain.setMargin(margin);
-    plain.setEnabled(enabled);
-    plain.resize(size);
+    setUp(plain);
     plain.setText(GameLabel::displayText(caption));
 
     for (const qreal scale : {1.0, 2.0, 3.57}) {
