@@ -285,6 +285,8 @@ struct Series {
 struct SceneMap {
     double x = 0, y = 0, s = 1;
     int menuX = 0, menuY = 0;
+    // The menu bar is drawn at the device pixel ratio too.
+    int menuScale = 1;
     int px(double sx) const { return int(std::lround(x + s * sx)); }
     int py(double sy) const { return int(std::lround(y + s * sy)); }
     Rect rect(const Rect& r) const { return {px(r.x), py(r.y), int(std::lround(r.w * s)), int(std::lround(r.h * s))}; }
@@ -371,9 +373,9 @@ void gameSeries(pid_t pid, const SceneMap& m, double idleMs, int clicks, pid_t s
         sleepMs(100);
     }
     // Music off through the menu: 環境設定, then its one item.
-    click(m.menuX + 72, m.menuY + 8);
+    click(m.menuX + 72 * m.menuScale, m.menuY + 8 * m.menuScale);
     sleepMs(400);
-    click(m.menuX + 93, m.menuY + 28);
+    click(m.menuX + 93 * m.menuScale, m.menuY + 28 * m.menuScale);
     sleepMs(1500);
     moveTo(0, 0);
     std::vector<double> off = idlePercent(watched, idleMs);
@@ -434,6 +436,7 @@ int main(int argc, char* argv[]) {
         m.s = std::min(x.w / 800.0, (x.h - bar) / 600.0);
         m.x = (x.w - 800 * m.s) / 2;
         m.y = bar + (x.h - bar - 600 * m.s) / 2;
+        m.menuScale = x.scale;
         return m;
     };
     for (int run = 0; run < runs; ++run) {
