@@ -13,8 +13,14 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QtMath>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -79,12 +85,40 @@ QRect textRect(const GameLabel* label) {
     return QRect(c.topLeft(), QSize(c.width(), height - m.top() - m.bottom()));
 }
 
+// The widget drawn as the scaled view draws the scene: through a painter
+// scaled by the given factor.
+QImage renderedAt(QWidget* w, qreal scale, const QColor& background) {
+    QImage img(QSize(qCeil(w->width() * scale), qCeil(w->height() * scale)), QImage::Format_RGB32);
+    img.fill(background);
+    QPainter p(&img);
+    p.scale(scale, scale);
+    w->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    return img;
+}
+
 QImage rendered(QWidget* w, const QColor& background) {
     QImage img(w->size(), QImage::Format_RGB32);
     img.fill(background);
     w->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
     return img;
 }
+
+// Calls back for every event the watched object gets.
+class EventSpy : public QObject {
+public:
+    EventSpy(QObject* watched, std::function<void(QEvent*)> seen) : seen_(std::move(seen)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        seen_(e);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> seen_;
+};
 
 // Gives the label the face, size and weight of the current data row.
 void setRowFace(GameLabel& label) {
@@ -110,6 +144,9 @@ private slots:
     void dashIsOneLine();
     void partialRepaintsDrawTheWholeText_data() { dashIsOneLine_data(); }
     void partialRepaintsDrawTheWholeText();
+    void drawnAsAPlainLabel_data();
+    void drawnAsAPlainLabel();
+    void typedLineRepaintsOnlyItsNewCharacters();
     void messageBoxesSpeakJapanese();
     void facesOrTheirStandIns_data();
     void facesOrTheirStandIns();
@@ -290,7 +327,8 @@ void TestAppearance::partialRepaintsDrawTheWholeText() {
     GameLabel label;
     setRowFace(label);
     label.resize(409, 81);
-    label.setCaption(QStringLiteral("ドール：「……開業の朝に霧、か。縁起がいいのか悪いのか。」\r\n――五年前の話だ。gjpqy"));
+    label.setCaption(
+        QStringLiteral("ドール：「……開業の朝に霧、か。縁起がいいのか悪いのか。」\r\n――五年前の話だ。gjpqy"));
     const QImage whole = rendered(&label, Qt::black);
     QImage tiled(whole.size(), QImage::Format_RGB32);
     tiled.fill(Qt::black);
@@ -302,6 +340,170 @@ void TestAppearance::partialRepaintsDrawTheWholeText() {
     blank.fill(Qt::black);
     QVERIFY(whole != blank);
     QCOMPARE(tiled, whole);
+}
+
+void TestAppearance::drawnAsAPlainLabel_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("align");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<int>("indent");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<bool>("opaque");
+    QTest::addColumn<bool>("enabled");
+    const QString story = QStringLiteral("VoskLchrFont15x");
+    const QString card = QStringLiteral("VoskLchrF11");
+    const QString riddle = QStringLiteral("VoskLchr9");
+    const QString line =
+        QStringLiteral("ドール：「……開業の朝に霧、か。縁起がいいのか悪いのか。」\r\n――五年前の話だ。gjpqy");
+    const QString longLine = QStringLiteral(
+        "港の倉庫で見つかった手紙には、差出人の名前も日付もなく、ただ「三日後の夜、灯台の下で」とだけ書かれていた。 "
+        "Words wrap at spaces too, here and there.");
+    const int topLeft = Qt::AlignLeft | Qt::AlignTop;
+    QTest::newRow("story line, CR LF and dashes")
+        << story << 12.0 << QSize(409, 81) << line << topLeft << true << -1 << 0 << false << true;
+    QTest::newRow("long wrapped line") << story << 12.0 << QSize(409, 81) << longLine << topLeft << true << -1 << 0
+                                       << false << true;
+    QTest::newRow("overflowing, clipped")
+        << story << 12.0 << QSize(200, 30) << longLine << topLeft << true << -1 << 0 << false << true;
+    QTest::newRow("ampersand and tabs") << story << 12.0 << QSize(300, 60) << QStringLiteral("A&B && C\tD\t\tE &")
+                                        << topLeft << true << -1 << 0 << false << true;
+    QTest::newRow("empty") << story << 12.0 << QSize(300, 60) << QString() << topLeft << true << -1 << 0 << true
+                           << true;
+    QTest::newRow("centred title") << card << 20.25 << QSize(600, 120) << QStringLiteral("第三話\r\n――消えた灯台守")
+                                   << int(Qt::AlignHCenter | Qt::AlignTop) << true << -1 << 0 << false << true;
+    QTest::newRow("right, no wrap, trailing spaces")
+        << riddle << 11.25 << QSize(120, 20) << QStringLiteral("月曜日  ") << int(Qt::AlignRight | Qt::AlignTop)
+        << false << -1 << 0 << false << true;
+    QTest::newRow("right, centred vertically")
+        << riddle << 11.25 << QSize(240, 40) << QStringLiteral("続きから 第2話")
+        << int(Qt::AlignRight | Qt::AlignVCenter) << true << -1 << 0 << false << true;
+    QTest::newRow("bottom, wrapped") << riddle << 11.25 << QSize(150, 90) << longLine
+                                     << int(Qt::AlignLeft | Qt::AlignBottom) << true << -1 << 0 << false << true;
+    QTest::newRow("opaque answer, no wrap")
+        << riddle << 18.0 << QSize(220, 25) << QStringLiteral("はい") << topLeft << false << -1 << 0 << true << true;
+    QTest::newRow("indent and margin") << story << 12.0 << QSize(300, 80) << line << topLeft << true << 7 << 3 << true
+                                       << true;
+    QTest::newRow("indent, right aligned") << story << 12.0 << QSize(300, 80) << line
+                                           << int(Qt::AlignRight | Qt::AlignBottom) << true << 5 << 0 << false << true;
+    QTest::newRow("disabled") << story << 12.0 << QSize(300, 60) << line << topLeft << true << -1 << 0 << false
+                              << false;
+}
+
+// A game label draws its caption itself, from the layout it keeps: pixel for
+// pixel what a plain label set up the same way draws, also scaled up as the
+// view draws the scene on a large screen.
+void TestAppearance::drawnAsAPlainLabel() {
+    Harness h(PictureFiles::Decoded);   // the game's fonts
+    QFETCH(QString, face);
+    QFETCH(qreal, points);
+    QFETCH(QSize, size);
+    QFETCH(QString, caption);
+    QFETCH(int, align);
+    QFETCH(bool, wrap);
+    QFETCH(int, indent);
+    QFETCH(int, margin);
+    QFETCH(bool, opaque);
+    QFETCH(bool, enabled);
+
+    const auto setUp = [&](QLabel& label) {
+        label.setAlignment(Qt::Alignment(align));
+        label.setWordWrap(wrap);
+        label.setIndent(indent);
+        label.setMargin(margin);
+        label.setEnabled(enabled);
+        label.resize(size);
+    };
+    GameLabel game;
+    game.setFontFace(face, points);
+    game.setForeColor(QColor(250, 240, 200));
+    if (opaque) game.setOpaque(QColor(20, 30, 90));
+    setUp(game);
+    game.setCaption(caption);
+
+    QLabel plain;
+    plain.setTextFormat(Qt::PlainText);
+    plain.setFont(game.font());
+    plain.setPalette(game.palette());
+    plain.setAutoFillBackground(game.autoFillBackground());
+    setUp(plain);
+    plain.setText(GameLabel::displayText(caption));
+
+    for (const qreal scale : {1.0, 2.0, 3.57}) {
+        const QImage want = renderedAt(&plain, scale, Qt::black);
+        QCOMPARE(renderedAt(&game, scale, Qt::black), want);
+        if (!caption.isEmpty() && !opaque) {
+            QImage blank(want.size(), QImage::Format_RGB32);
+            blank.fill(Qt::black);
+            QVERIFY(want != blank);
+        }
+    }
+}
+
+// A line typed out keeps the line breaks of the whole line, each character
+// repaints only its own place, and the line typed to its end looks exactly
+// as the line shown at once.
+void TestAppearance::typedLineRepaintsOnlyItsNewCharacters() {
+    Harness h(PictureFiles::Decoded);   // the game's fonts
+    const QString caption = QStringLiteral(
+        "ドール：「港の倉庫で見つかった手紙には、差出人の名前も日付もなく、ただ三日後の夜とだけ。」"
+        "\r\n――五年前の話だ。");
+    QWidget window;
+    window.resize(420, 100);
+    auto* label = NewLabel(&window, 5, 5, 409, 81);
+    label->setFontFace(QStringLiteral("VoskLchrFont15x"), 12);
+    label->setCaption(caption);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage instant = rendered(label, Qt::black);
+
+    QRegion painted;
+    EventSpy spy(label, [&](QEvent* e) {
+        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+    });
+    // What the label repaints with the window's next update request.
+    QRegion repainted;
+    const auto settle = [&] {
+        painted = QRegion();
+        QTRY_VERIFY(!painted.isEmpty());
+        QTest::qWait(10);
+        repainted = painted;
+    };
+    label->showFirst(0);
+    settle();
+
+    QImage before = rendered(label, Qt::black);
+    const int length = int(GameLabel::displayText(caption).size());
+    const qreal labelArea = label->width() * label->height();
+    for (int n = 1; n < length; ++n) {
+        label->showFirst(n);
+        settle();
+        QCOMPARE(label->text(), GameLabel::displayText(caption).left(n));
+        const QImage now = rendered(label, Qt::black);
+        const QRect box = repainted.boundingRect();
+        QVERIFY2(
+            box.width() * box.height() < labelArea / 10,
+            qPrintable(QStringLiteral("character %1 repainted %2 x %3").arg(n).arg(box.width()).arg(box.height())));
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x) {
+                // What is drawn stands where the whole line has it ...
+                QVERIFY(now.pixel(x, y) == instant.pixel(x, y) || now.pixel(x, y) == qRgb(0, 0, 0));
+                // ... and what changed lies in the area repainted.
+                if (now.pixel(x, y) != before.pixel(x, y))
+                    QVERIFY2(repainted.contains(QPoint(x, y)),
+                             qPrintable(QStringLiteral("character %1 at %2,%3").arg(n).arg(x).arg(y)));
+            }
+        before = now;
+    }
+    label->showFirst(-1);
+    settle();
+    QCOMPARE(label->text(), GameLabel::displayText(caption));
+    QCOMPARE(rendered(label, Qt::black), instant);
+    for (int y = 0; y < instant.height(); ++y)
+        for (int x = 0; x < instant.width(); ++x)
+            if (instant.pixel(x, y) != before.pixel(x, y)) QVERIFY(repainted.contains(QPoint(x, y)));
 }
 
 // Without the translation the game runs with Qt's English buttons; with it,

@@ -840,10 +840,15 @@ void TestComforts::markerSettlesWithoutInput() {
     Comforts& c = comforts(h);
     h.click(TitleOf(*h.f).comSTART);
     c.refreshMarker();
+    // The blink is drawn: the marker's corner looks different lit and dark.
+    const QRect spot = QRectF(*c.waitPlace() - QPointF(16, 16), QSizeF(32, 32)).toRect();
+    const QImage lit = h.f->scene->grab(spot).toImage();
     h.clock.advance(Comforts::kBlinkMs);
     QVERIFY2(!c.markerVisible(), "it blinks at first");
+    QVERIFY(h.f->scene->grab(spot).toImage() != lit);
     h.clock.advance(Comforts::kBlinkForMs);
     QVERIFY(c.markerVisible());
+    QCOMPARE(h.f->scene->grab(spot).toImage(), lit);
     QVERIFY(QTest::qWaitForWindowExposed(h.f.get()));
     QCoreApplication::processEvents();
     PaintsAwayFrom paints(h.f->scene, QRect());

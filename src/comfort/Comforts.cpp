@@ -14,6 +14,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QLabel>
@@ -96,7 +97,10 @@ private:
 
 // The small ▼ drawn where the game waits for a click, in the white of the
 // game's captions with a dark edge so that it shows on light pictures too.
-// Clicks go through it to whatever lies below.
+// Clicks go through it to whatever lies below. It stays shown while the wait
+// lasts and blinks by painting or not: showing and hiding a widget would ask
+// the X server where the pointer is at every turn. The shape is drawn once
+// for each scale it is shown at, then copied.
 class Marker final : public QWidget {
 public:
     explicit Marker(QWidget* scene) : QWidget(scene) {
@@ -106,17 +110,40 @@ public:
     }
     // Centres the marker on p, in scene pixels.
     void placeAt(QPointF p) { move(qRound(p.x()) - 9, qRound(p.y()) - 7); }
+    bool lit() const { return lit_; }
+    void setLit(bool on) {
+        if (on == lit_) return;
+        lit_ = on;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (!lit_) return;
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(9, 7);
-        const QPointF shape[3] = {{-7, -5}, {7, -5}, {0, 6}};
-        p.setPen(QPen(QColor(20, 24, 40), 1.5));
-        p.setBrush(Qt::white);
-        p.drawPolygon(shape, 3);
+        const qreal scale = p.deviceTransform().m11();
+        if (scale != shapeScale_) {
+            shapeScale_ = scale;
+            shape_ = QImage((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+            shape_.setDevicePixelRatio(scale);
+            shape_.fill(Qt::transparent);
+            QPainter s(&shape_);
+            s.setRenderHint(QPainter::Antialiasing);
+            s.translate(9, 7);
+            const QPointF corners[3] = {{-7, -5}, {7, -5}, {0, 6}};
+            s.setPen(QPen(QColor(20, 24, 40), 1.5));
+            s.setBrush(Qt::white);
+            s.drawPolygon(corners, 3);
+        }
+        // On whole device pixels, so that the copy is exact and stays crisp.
+        const QPointF at = p.deviceTransform().map(QPointF(0, 0));
+        p.drawImage(QPointF(qRound(at.x()) - at.x(), qRound(at.y()) - at.y()) / scale, shape_);
     }
+
+private:
+    bool lit_ = true;
+    qreal shapeScale_ = 0;
+    QImage shape_;
 };
 
 Comforts::Comforts(FrmMain& f)
@@ -480,7 +507,7 @@ std::optional<QPointF> Comforts::waitPlace() const {
     return screen ? screen->waitPlace() : std::nullopt;
 }
 
-bool Comforts::markerVisible() const { return !marker_->isHidden(); }
+bool Comforts::markerVisible() const { return !marker_->isHidden() && marker_->lit(); }
 
 void Comforts::refreshMarker() {
     const std::optional<QPointF> place = waitPlace();
@@ -499,8 +526,9 @@ void Comforts::refreshMarker() {
         lastPlace_ = *place;
         marker_->placeAt(*place);
         marker_->raise();
+        marker_->show();
     }
-    marker_->setVisible(blinkOn_);
+    marker_->setLit(blinkOn_);
 }
 
 void Comforts::blink() {

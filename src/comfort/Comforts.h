@@ -67,10 +67,11 @@ public:
     void refreshMarker();
     // One turn of the blink: what the marker's timer does every kBlinkMs.
     // Each turn repaints the marker's corner, so the blink is kept slow, and
-    // after kBlinkForMs without input the marker stays lit: a player who reads
-    // or steps away costs the machine nothing.
+    // after three blinks (kBlinkForMs) without input the marker stays lit: by
+    // then the player has seen it, and one who reads on or steps away costs
+    // the machine nothing.
     static constexpr int kBlinkMs = 800;
-    static constexpr int kBlinkForMs = 9600;
+    static constexpr int kBlinkForMs = 4800;
     void blink();
 
     void openBacklog();

@@ -6,6 +6,12 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <vector>
 
 namespace {
 
@@ -22,7 +28,23 @@ void released(W* w, QMouseEvent* e) {
 
 } // namespace
 
-GameLabel::GameLabel(QWidget* parent) : QLabel(parent) {
+struct GameLabel::Laid {
+    // What it was laid out for.
+    QString text;
+    QRect area;
+    int align = 0;
+    bool wrap = false;
+    // false when the label's own painting must draw this text.
+    bool own = false;
+    QTextLayout layout;
+    // The lines drawn, each with the point it is drawn from.
+    std::vector<QPointF> origins;
+    // Glyphs are clipped to the area when the text overflows it.
+    bool clip = false;
+    QRect inked;
+};
+
+GameLabel::GameLabel(QWidget* parent) : QLabel(parent), laid_(std::make_unique<Laid>()) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
     setMouseTracking(true);
@@ -30,16 +52,20 @@ GameLabel::GameLabel(QWidget* parent) : QLabel(parent) {
     applyPalette();
 }
 
+GameLabel::~GameLabel() = default;
+
 void GameLabel::setCaption(const QString& text) {
     caption_ = text;
     const QString shown = displayText(text);
-    if (opaque_ || !isVisible() || shown == QLabel::text()) {
+    if (opaque_ || !isVisible() || (shown == QLabel::text() && typed_ < 0)) {
+        typed_ = -1;
         setText(shown);
     } else {
         // Only where the old or the new text is inked changes: the rest of a
         // transparent label shows the pictures below it, and drawing those
         // again, scaled up on a large screen, costs more than the text.
         const QRect before = inkedArea();
+        typed_ = -1;
         setAttribute(Qt::WA_UpdatesDisabled);
         setText(shown);
         setAttribute(Qt::WA_UpdatesDisabled, false);
@@ -51,7 +77,25 @@ void GameLabel::setCaption(const QString& text) {
 
 void GameLabel::showFirst(int n) {
     const QString all = displayText(caption_);
-    setText(n < 0 || n >= all.size() ? all : all.left(n));
+    const bool whole = n < 0 || n >= all.size();
+    const QString shown = whole ? all : all.left(n);
+    // Typing goes on from the whole line as drawn now or from the part typed.
+    const bool fromLine = typed_ >= 0 ? typedWhole_ == all : QLabel::text() == all;
+    if (!isVisible() || !fromLine || !drawsItself()) {
+        typed_ = whole ? -1 : n;
+        typedWhole_ = all;
+        setText(shown);
+        update();
+        return;
+    }
+    const int was = typed_ < 0 ? int(all.size()) : typed_;
+    const int now = int(shown.size());
+    typedWhole_ = all;
+    setAttribute(Qt::WA_UpdatesDisabled);
+    setText(shown);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    typed_ = whole ? -1 : n;
+    update(inkOf(qMin(was, now), qMax(was, now)));
 }
 
 QString GameLabel::displayText(const QString& caption) {
@@ -126,33 +170,161 @@ void GameLabel::applyPalette() {
     setAutoFillBackground(opaque_ && !caption_.isEmpty());
 }
 
-// A repaint that touches only the label's empty part, such as the blinking
-// click-wait marker beside the text, has nothing to draw, and laying the text
-// out again for it would be most of an idle screen's work.
-void GameLabel::paintEvent(QPaintEvent* e) {
-    if (!e->region().intersects(inkedArea())) return;
-    QLabel::paintEvent(e);
+// The labels the game shows draw their plain text themselves, from one
+// layout per caption that also says where the text is inked. Anything else a
+// label can be (a pixmap, rich text, a frame, a buddy's shortcut, selectable
+// text, a style sheet, a disabled look) is left to the label's own painting.
+bool GameLabel::drawsItself() const {
+    const QFont& f = font();
+    return isEnabled() && textFormat() == Qt::PlainText && !buddy() && pixmap().isNull() && !movie() &&
+           frameWidth() == 0 && focusPolicy() == Qt::NoFocus &&
+           !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable)) &&
+           !testAttribute(Qt::WA_StyleSheet) && !(alignment() & Qt::AlignJustify) && !f.underline() &&
+           !f.overline() && !f.strikeOut();
+}
+
+// Lays the text out exactly as a plain label draws it: line breaks as line
+// separators, carriage returns as spaces, a tab stop every eight x widths,
+// the font's leading between lines, each line on a whole pixel, no line past
+// the one that fills the label, and every line aligned on its own.
+const GameLabel::Laid& GameLabel::laidOut() {
+    if (typed_ >= 0 && !typedWhole_.startsWith(QLabel::text())) typed_ = -1;
+    const QString& text = typed_ >= 0 ? typedWhole_ : QLabel::text();
+    const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
+    QRect r = contentsRect();
+    const int m = margin();
+    r.adjust(m, m, -m, -m);
+    if (const int in = indent(); in > 0) {
+        if (align & Qt::AlignLeft) r.setLeft(r.left() + in);
+        if (align & Qt::AlignRight) r.setRight(r.right() - in);
+        if (align & Qt::AlignTop) r.setTop(r.top() + in);
+        if (align & Qt::AlignBottom) r.setBottom(r.bottom() - in);
+    }
+    Laid& l = *laid_;
+    if (!fontChanged_ && l.text == text && l.area == r && l.align == align && l.wrap == wordWrap()) return l;
+    fontChanged_ = false;
+    l.text = text;
+    l.area = r;
+    l.align = align;
+    l.wrap = wordWrap();
+    l.origins.clear();
+    l.clip = false;
+    l.inked = QRect();
+    l.own = !text.contains(QChar(0x9c)) && !text.isRightToLeft();
+    if (!l.own || text.isEmpty()) return l;
+
+    QString shown = text;
+    bool tabs = false;
+    for (QChar& c : shown) {
+        if (c == u'\r') c = u' ';
+        else if (c == u'\t') tabs = true;
+        else if (c == u'\n') c = QChar::LineSeparator;
+    }
+    const QFont f(font(), this);
+    l.layout.setFont(f);
+    l.layout.setText(shown);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    if (tabs) option.setTabStopDistance(qRound(QFontMetricsF(f).horizontalAdvance(u'x') * 8));
+    l.layout.setTextOption(option);
+    l.layout.setCacheEnabled(true);
+    const qreal leading = QFontMetricsF(f).leading();
+    const qreal lineWidth = l.wrap ? qMax<qreal>(0, r.width()) : 0x01000000;
+    qreal height = -leading;
+    qreal width = 0;
+    l.layout.beginLayout();
+    for (;;) {
+        QTextLine line = l.layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(lineWidth);
+        height = qCeil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        width = qMax(width, line.naturalTextWidth());
+        if (height >= r.height()) break;
+    }
+    l.layout.endLayout();
+
+    qreal xoff = 0;
+    qreal yoff = 0;
+    if (align & Qt::AlignBottom) yoff = r.height() - height;
+    else if (align & Qt::AlignVCenter) yoff = (r.height() - height) / 2;
+    if (align & Qt::AlignRight) xoff = r.width() - width;
+    else if (align & Qt::AlignHCenter) xoff = (r.width() - width) / 2;
+    const QRectF bounds(r.x() + xoff, r.y() + yoff, width, height);
+    l.clip = !QRectF(r).contains(bounds);
+    for (int i = 0; i < l.layout.lineCount(); ++i) {
+        const qreal advance = l.layout.lineAt(i).horizontalAdvance();
+        qreal x = 0;
+        if (align & Qt::AlignRight) x = r.width() - advance;
+        else if (align & Qt::AlignHCenter) x = (r.width() - advance) / 2;
+        l.origins.emplace_back(r.x() + x, r.y() + yoff);
+    }
+    // A few pixels more for antialiased edges and glyphs that reach past their advance.
+    l.inked = bounds.toAlignedRect().adjusted(-4, -4, 4, 4);
+    return l;
 }
 
 QRect GameLabel::inkedArea() {
-    if (inkedSize_ != size() || inkedText_ != text()) {
-        inkedSize_ = size();
-        inkedText_ = text();
-        if (indent() > 0) {
-            inked_ = rect();
-        } else {
-            const int m = margin();
-            const QRect area = contentsRect().adjusted(m, m, -m, -m);
-            // A few pixels more for antialiased edges and glyphs that reach past their advance.
-            const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-            inked_ = fontMetrics().boundingRect(area, flags, text()).adjusted(-4, -4, 4, 4);
+    if (!drawsItself()) return rect();
+    const Laid& l = laidOut();
+    return l.own ? l.inked : rect();
+}
+
+// Where the characters from..to-1 of the laid out text are drawn.
+QRegion GameLabel::inkOf(int from, int to) {
+    const Laid& l = laidOut();
+    if (!l.own) return rect();
+    QRegion area;
+    for (int i = 0; i < int(l.origins.size()); ++i) {
+        const QTextLine line = l.layout.lineAt(i);
+        const int a = qMax(from, line.textStart());
+        const int b = qMin(to, line.textStart() + line.textLength());
+        if (a >= b) continue;
+        const qreal x0 = line.cursorToX(a);
+        const qreal x1 = line.cursorToX(b);
+        const QRectF box(l.origins[size_t(i)] + QPointF(qMin(x0, x1), line.y()), QSizeF(qAbs(x1 - x0), line.height()));
+        area += box.toAlignedRect().adjusted(-4, -4, 4, 4);
+    }
+    return area;
+}
+
+// A repaint that touches only the label's empty part, such as the blinking
+// click-wait marker beside the text, has nothing to draw.
+void GameLabel::paintEvent(QPaintEvent* e) {
+    if (!drawsItself() || !laidOut().own) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    const Laid& l = *laid_;
+    if (l.origins.empty() || typed_ == 0 || !e->region().intersects(l.inked)) return;
+    QPainter p(this);
+    QStyleOption opt;
+    opt.initFrom(this);
+    p.setPen(QPen(opt.palette.brush(foregroundRole()), p.pen().widthF()));
+    if (l.clip) p.setClipRect(QRectF(l.area), Qt::IntersectClip);
+    if (typed_ > 0) {
+        // Only the characters typed so far: the lines above the one being
+        // typed, and that line up to the end of its last typed character.
+        constexpr int kFar = 1 << 20;
+        for (int i = 0; i < int(l.origins.size()); ++i) {
+            const QTextLine line = l.layout.lineAt(i);
+            if (typed_ >= line.textStart() + line.textLength()) continue;
+            const QPointF at = l.origins[size_t(i)];
+            const int top = qRound(at.y() + line.y());
+            const int cut = qRound(at.x() + line.cursorToX(typed_));
+            const int bottom = i + 1 < int(l.origins.size()) ? qRound(at.y() + l.layout.lineAt(i + 1).y()) : kFar;
+            QRegion typed(QRect(QPoint(-kFar, -kFar), QPoint(kFar, top - 1)));
+            typed += QRect(QPoint(-kFar, top), QPoint(cut - 1, bottom - 1));
+            p.setClipRegion(typed, Qt::IntersectClip);
+            break;
         }
     }
-    return inked_;
+    for (int i = 0; i < int(l.origins.size()); ++i) l.layout.lineAt(i).draw(&p, l.origins[size_t(i)]);
 }
 
 void GameLabel::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) inkedSize_ = QSize();
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) fontChanged_ = true;
     QLabel::changeEvent(e);
 }
 

@@ -6,15 +6,22 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <memory>
+
+class QTextLayout;
+
 class GameLabel : public QLabel {
     Q_OBJECT
 public:
     explicit GameLabel(QWidget* parent = nullptr);
+    ~GameLabel() override;
     // The caption exactly as the game set it (line breaks may be CR LF).
     QString caption() const { return caption_; }
     void setCaption(const QString& text);
     // Draws only the first n characters of the caption, for a line typed out
-    // a character at a time; a negative n draws it whole again.
+    // a character at a time; a negative n draws it whole again. The line
+    // keeps the breaks of the whole caption while it grows, and each step
+    // repaints only the characters it adds or takes away.
     void showFirst(int n);
     // What the label draws for a caption: line breaks as LF, and the dash
     // U+2015 as a full-width rule that joins its neighbour, so that "――"
@@ -42,13 +49,22 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    struct Laid;
     void applyPalette();
+    bool drawsItself() const;
+    const Laid& laidOut();
     QRect inkedArea();
+    QRegion inkOf(int from, int to);
     QString caption_;
-    // Where the text is drawn, worked out for this text, size and font.
-    QRect inked_;
-    QString inkedText_;
-    QSize inkedSize_;
+    // The text laid out once as a plain label lays it out to draw it, with
+    // where it is drawn; kept until the text, the size, the font or the
+    // alignment changes.
+    std::unique_ptr<Laid> laid_;
+    bool fontChanged_ = true;
+    // While a line is typed out: the whole line, and how many of its
+    // characters are drawn (-1 when the label draws its text whole).
+    QString typedWhole_;
+    int typed_ = -1;
     QColor fore_{Qt::white};
     QColor back_;
     bool opaque_ = false;
