@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
-#include <sys/mman.h>
 #include <vector>
 
 namespace {
@@ -45,36 +44,8 @@ auto withReader(const QString& path, Read read) -> decltype(read(std::declval<QI
     return read(reader);
 }
 
-// Large pictures get pages of their own, handed back to the system the moment
-// the last copy of the picture goes. From malloc they would not be: once a
-// block of a picture's size is freed, glibc raises its mmap threshold above it
-// and serves the next ones from its heaps, which keep the memory after the
-// picture is gone (a week's strips left one strip's worth resident).
-constexpr qsizetype kOwnPagesFrom = 512 * 1024;
-constexpr qsizetype kPagedHeader = 64;   // the mapping's length; keeps the pixels aligned
-
-void unmapPicture(void* base) { munmap(base, *static_cast<size_t*>(base)); }
-
-QImage pagedImage(QSize size, QImage::Format format) {
-    if (size.isEmpty() || format == QImage::Format_Invalid) return {};
-    const QImage probe(1, 1, format);
-    const qsizetype bytesPerLine = (qsizetype(size.width()) * probe.depth() + 31) / 32 * 4;
-    const size_t length = size_t(kPagedHeader + bytesPerLine * size.height());
-    if (bytesPerLine * size.height() < kOwnPagesFrom) return {};
-    void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (base == MAP_FAILED) return {};
-    *static_cast<size_t*>(base) = length;
-    return QImage(static_cast<uchar*>(base) + kPagedHeader, size.width(), size.height(), bytesPerLine, format,
-                  unmapPicture, base);
-}
-
 QImage decode(const QString& path) {
-    return withReader(path, [](QImageReader& reader) {
-        // The reader fills an image of the size and format it announces in place.
-        QImage image = pagedImage(reader.size(), reader.imageFormat());
-        if (!reader.read(&image)) return QImage();
-        return image;
-    });
+    return withReader(path, [](QImageReader& reader) { return reader.read(); });
 }
 
 // What a picture holds in the cache, in KB, as Qt's own pixmap cache counts it.
