@@ -9,7 +9,11 @@
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
 
+#include <QTimer>
+
 namespace {
+
+constexpr int kStripDecodeAfterMs = 40;
 
 constexpr int kFrameHeight = 88;
 constexpr int kLastTick = 33;
@@ -83,7 +87,10 @@ void RunConfirmedWeek(FrmMain& f) {
         d.aniStrip[k]->setPicture(QPixmap());
         d.aniStrip[k]->setPictureSource(stripFile(f, k));
     }
-    f.sv.pictures.prefetch({d.aniStrip[1]->pictureSource()});
+    // Monday's strip is decoded once the desk is on the screen: begun at
+    // once, its decode takes a core from drawing the desk and from the
+    // display server. The first tick is a tenth of a second away.
+    QTimer::singleShot(kStripDecodeAfterMs, &f, [&f, strip = d.aniStrip[1]->pictureSource()] { f.sv.pictures.prefetch({strip}); });
     f.tim[1]->setEnabled(true);
 }
 
