@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, skipping
 # those already present. With --packaging also the tools that build and check
-# the Debian package; with --fuzz the compiler and runtime of the fuzz targets.
+# the Debian package; with --fuzz the compiler and runtime of the fuzz targets;
+# with --sound PulseAudio, for the sound test's private sound server (the test
+# is skipped without it).
 set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache
-  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl1-mesa-dev
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-qpa-plugins libgl1-mesa-dev
+  libpulse-dev pkg-config
   fonts-ipaexfont fonts-noto-cjk
   qt6-translations-l10n
 )
 case "${1:-}" in
   --packaging) packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
   --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  --sound)
+    # Not beside PipeWire's own server, which the package would replace.
+    dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q "install ok installed" || packages+=(pulseaudio) ;;
 esac
 missing=()
 for p in "${packages[@]}"; do
