@@ -289,7 +289,9 @@ void TestMenus::returnToTitle() {
     QFETCH(bool, yes);
     Harness h;
     h.start();
+    QVERIFY(!h.f->picOP->picture().isNull());
     confirmWeek(h);
+    QVERIFY2(h.f->picOP->picture().isNull(), "the title's picture is let go once the game leaves the title");
     h.clock.advance(20000);
     GameState& s = h.st();
     s.gSTEP = 9;
@@ -311,6 +313,7 @@ void TestMenus::returnToTitle() {
         return;
     }
     QVERIFY(shown(h.f->picOP));
+    QVERIFY(!h.f->picOP->picture().isNull());
     QVERIFY(!shown(h.f->picSUIRI));
     QCOMPARE(s.gWEEKNO, 12);
     QCOMPARE(s.gCASE, 0);

@@ -24,6 +24,25 @@ namespace {
 
 const QColor kHighlight(255, 192, 192);
 
+// The title's picture is let go as the game leaves the title, whichever way it
+// goes: every way back loads one afresh, and the rest of the game has no use
+// for the 1.8 MiB it holds decoded.
+class TitleLeaving final : public QObject {
+public:
+    TitleLeaving(FrmMain& f) : QObject(f.picOP), f_(f) { f.picOP->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::HideToParent) {
+            f_.sv.pictures.forget(f_.picOP->pictureSource());
+            f_.picOP->setPicture(QPixmap());
+        }
+        return false;
+    }
+
+private:
+    FrmMain& f_;
+};
+
 void continueFrom(FrmMain& f, int n) {
     // A slot that cannot be read leaves the title screen as it is.
     if (!CheckSlotReadable(f, n)) return;
@@ -161,6 +180,7 @@ void ReturnToTitle(FrmMain& f, TitleReturn how) {
 }
 
 TitleScreen::TitleScreen(FrmMain& f) : f_(f) {
+    new TitleLeaving(f);
     // The picture cover and the entries.
     imgTTLcover = NewImage(f.picOP, 192, 264, 441, 321);
     auto entry = [&f](const char* key, int x, int y, int w) {
