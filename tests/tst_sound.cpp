@@ -21,8 +21,8 @@
 
 namespace {
 
-// A sine tone as a PCM wave file.
-void writeTone(const QString& path, int bits, int channels, int rate, double seconds, double amplitude = 0.5) {
+// A sine tone as a PCM wave file; returns its path.
+QString writeTone(const QString& path, int bits, int channels, int rate, double seconds, double amplitude = 0.5) {
     const int frames = int(rate * seconds);
     const int bytesPerSample = bits / 8;
     QByteArray data;
@@ -54,8 +54,8 @@ void writeTone(const QString& path, int bits, int channels, int rate, double sec
     head.append("data");
     u32(quint32(data.size()));
     QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(head + data);
+    if (!f.open(QIODevice::WriteOnly) || f.write(head + data) != head.size() + data.size()) return {};
+    return path;
 }
 
 // Records what the null sink plays, in 50 ms blocks of 16-bit mono at 8 kHz,
@@ -76,6 +76,12 @@ public:
         if (stream_) pa_simple_free(stream_);
     }
     bool ok() const { return stream_; }
+    // True once the first blocks are in, so that what follows is recorded.
+    bool started() const {
+        if (!ok()) return false;
+        waitBlocks(2);
+        return true;
+    }
     // Blocks recorded so far.
     int count() const {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -113,6 +119,18 @@ private:
     std::atomic<bool> quit_{false};
     mutable std::mutex mutex_;
     std::vector<double> db_;
+};
+
+// The device with the real module and one track opened, counting the track's
+// end notices.
+struct Track {
+    explicit Track(const QString& path) : sound({QStringLiteral(OXT_GAME_DIR)}) {
+        sound.onFinished = [this] { ++finished; };
+        opened = sound.open(path);
+    }
+    QtSoundDevice sound;
+    int finished = 0;
+    bool opened = false;
 };
 
 } // namespace
@@ -178,26 +196,22 @@ void TestSound::playsToTheEnd() {
     QFETCH(int, bits);
     QFETCH(int, channels);
     QFETCH(int, rate);
-    const QString path = dir_.filePath(QStringLiteral("tone%1-%2-%3.wav").arg(bits).arg(channels).arg(rate));
-    writeTone(path, bits, channels, rate, 1.0);
-    QtSoundDevice sound({QStringLiteral(OXT_GAME_DIR)});
-    int finished = 0;
-    sound.onFinished = [&finished] { ++finished; };
-    QVERIFY(sound.open(path));
+    const QString name = QStringLiteral("tone%1-%2-%3.wav").arg(bits).arg(channels).arg(rate);
+    Track track(writeTone(dir_.filePath(name), bits, channels, rate, 1.0));
+    QVERIFY(track.opened);
     Recorder recorder;
-    QVERIFY(recorder.ok());
-    recorder.waitBlocks(2);
+    QVERIFY(recorder.started());
     QElapsedTimer clock;
     clock.start();
     const int start = recorder.count();
-    sound.play();
-    QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 5000);
+    track.sound.play();
+    QTRY_COMPARE_WITH_TIMEOUT(track.finished, 1, 5000);
     const double loudest = recorder.loudest(start, recorder.count());
     QVERIFY2(loudest > -12, qPrintable(QStringLiteral("the tone was not heard: %1 dB").arg(loudest)));
     // A second of sound after the module's start-up delay, and the server's
     // short latency on top.
     QVERIFY2(clock.elapsed() >= 1000 && clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(sound.mode(), SoundDevice::Mode::Stopped);
+    QCOMPARE(track.sound.mode(), SoundDevice::Mode::Stopped);
 }
 
 // The server holds seconds of the track. A new volume takes back what it can
@@ -205,22 +219,17 @@ void TestSound::playsToTheEnd() {
 // would have run out, and the track goes on from where it was, neither cut
 // short nor played twice.
 void TestSound::newVolumeKeepsThePlace() {
-    const QString path = dir_.filePath(QStringLiteral("long.wav"));
-    writeTone(path, 16, 1, 22050, 6.0);
-    QtSoundDevice sound({QStringLiteral(OXT_GAME_DIR)});
-    int finished = 0;
-    sound.onFinished = [&finished] { ++finished; };
-    QVERIFY(sound.open(path));
+    Track track(writeTone(dir_.filePath(QStringLiteral("long.wav")), 16, 1, 22050, 6.0));
+    QVERIFY(track.opened);
     Recorder recorder;
-    QVERIFY(recorder.ok());
-    recorder.waitBlocks(2);
+    QVERIFY(recorder.started());
     QElapsedTimer clock;
     clock.start();
-    sound.play();
+    track.sound.play();
     recorder.waitBlocks(30);   // the module starts, then a second of the tone
     const double before = recorder.loudest(recorder.count() - 10, recorder.count());
     QVERIFY2(before > -12, qPrintable(QString::number(before)));
-    sound.setVolume(0.25);   // 12 dB down
+    track.sound.setVolume(0.25);   // 12 dB down
     const int changed = recorder.count();
     recorder.waitBlocks(70);
     int heardAt = -1;
@@ -229,44 +238,35 @@ void TestSound::newVolumeKeepsThePlace() {
     QVERIFY2(heardAt >= 0 && heardAt < 70, "the new volume was not heard within 3.5 s");
     const double after = recorder.loudest(changed + heardAt + 1, changed + heardAt + 5);
     QVERIFY2(after > before - 15, qPrintable(QStringLiteral("%1 dB before, %2 dB after").arg(before).arg(after)));
-    QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 9000);
+    QTRY_COMPARE_WITH_TIMEOUT(track.finished, 1, 9000);
     QVERIFY2(clock.elapsed() >= 6000 && clock.elapsed() < 7700, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestSound::stopSilencesAndReportsNoEnd() {
-    const QString path = dir_.filePath(QStringLiteral("stop.wav"));
-    writeTone(path, 16, 1, 22050, 3.0);
-    QtSoundDevice sound({QStringLiteral(OXT_GAME_DIR)});
-    int finished = 0;
-    sound.onFinished = [&finished] { ++finished; };
-    QVERIFY(sound.open(path));
+    Track track(writeTone(dir_.filePath(QStringLiteral("stop.wav")), 16, 1, 22050, 3.0));
+    QVERIFY(track.opened);
     Recorder recorder;
-    QVERIFY(recorder.ok());
-    recorder.waitBlocks(2);
-    sound.play();
+    QVERIFY(recorder.started());
+    track.sound.play();
     recorder.waitBlocks(20);
     const double loudest = recorder.loudest(recorder.count() - 5, recorder.count());
     QVERIFY2(loudest > -12, qPrintable(QString::number(loudest)));
-    sound.stop();
+    track.sound.stop();
     recorder.waitBlocks(60);   // what the sink had mixed already plays out
     const double last = recorder.loudest(recorder.count() - 3, recorder.count());
     QVERIFY2(last < -60, qPrintable(QString::number(last)));
     QTest::qWait(1000);
-    QCOMPARE(finished, 0);
-    QCOMPARE(sound.mode(), SoundDevice::Mode::Stopped);
+    QCOMPARE(track.finished, 0);
+    QCOMPARE(track.sound.mode(), SoundDevice::Mode::Stopped);
 }
 
 void TestSound::noServerLeavesTheGameSilent() {
-    const QString path = dir_.filePath(QStringLiteral("none.wav"));
-    writeTone(path, 16, 1, 22050, 0.5);
     qputenv("PULSE_SERVER", "unix:" + dir_.path().toUtf8() + "/nobody-here");
-    QtSoundDevice sound({QStringLiteral(OXT_GAME_DIR)});
-    int finished = 0;
-    sound.onFinished = [&finished] { ++finished; };
-    QVERIFY(sound.open(path));
-    sound.play();
-    QTRY_COMPARE_WITH_TIMEOUT(sound.mode(), SoundDevice::Mode::Stopped, 5000);
-    QCOMPARE(finished, 0);
+    Track track(writeTone(dir_.filePath(QStringLiteral("none.wav")), 16, 1, 22050, 0.5));
+    QVERIFY(track.opened);
+    track.sound.play();
+    QTRY_COMPARE_WITH_TIMEOUT(track.sound.mode(), SoundDevice::Mode::Stopped, 5000);
+    QCOMPARE(track.finished, 0);
     qputenv("PULSE_SERVER", serverAddress_);
 }
 
