@@ -29,7 +29,7 @@ const QColor kHighlight(255, 192, 192);
 // for the 1.8 MiB it holds decoded.
 class TitleLeaving final : public QObject {
 public:
-    TitleLeaving(FrmMain& f) : QObject(f.picOP), f_(f) { f.picOP->installEventFilter(this); }
+    explicit TitleLeaving(FrmMain& f) : QObject(f.picOP), f_(f) { f.picOP->installEventFilter(this); }
 
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::HideToParent) {
