@@ -937,6 +937,12 @@ void TestComforts::settingsFileText_data() {
                                                        << true << QString::fromUtf8("read/a bあ") << "x\"y";
     QTest::newRow("no section") << QByteArray("volume=5\n") << true << "volume" << "5";
     QTest::newRow("General") << QByteArray("[General]\nvolume=5\n") << true << "volume" << "5";
+    // Keys whose first or last part is empty, or whose first part is General.
+    QTest::newRow("section starting with a slash") << QByteArray("[audio]\nvolume=40\n[/a]\nb=1\n") << true << "/a/b"
+                                                   << "1";
+    QTest::newRow("key ending with a slash") << QByteArray("[General]\ny/=1\n") << true << "y/" << "1";
+    QTest::newRow("General as a key's first part") << QByteArray("[General%2Fx]\nk=2\n") << true << "General/x/k"
+                                                   << "2";
     QTest::newRow("open section") << QByteArray("[audio\nvolume=30\n") << false << "" << "";
     QTest::newRow("no equals sign") << QByteArray("[audio]\nvolume\n") << false << "" << "";
     QTest::newRow("open quote") << QByteArray("[read]\nx=\"1,2\n") << false << "" << "";

@@ -176,10 +176,14 @@ bool UserSettings::parse(const QByteArray& text, QMap<QString, QString>* values)
 }
 
 QByteArray UserSettings::format(const QMap<QString, QString>& values) {
-    // Grouped by the key's first part; keys without one go under [General].
+    // Grouped by the key's first part. A key without one, or whose first or
+    // last part would be empty ("/a", "a/"), or whose first part is
+    // "General", goes whole under [General], its slashes escaped: each of
+    // these read back as another key when split.
     QMap<QString, QStringList> sections;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const qsizetype slash = it.key().indexOf(QLatin1Char('/'));
+        qsizetype slash = it.key().indexOf(QLatin1Char('/'));
+        if (slash < 1 || slash == it.key().size() - 1 || it.key().left(slash) == QLatin1String("General")) slash = -1;
         const QString section = slash < 0 ? QStringLiteral("General") : it.key().left(slash);
         const QString name = slash < 0 ? it.key() : it.key().mid(slash + 1);
         sections[section].append(escapeKey(name) + QLatin1Char('=') + quoteValue(it.value()));
