@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QFile>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -71,6 +73,7 @@ void toDeduction(Harness& h) {
 
 class TestProgress : public QObject {
     Q_OBJECT
+    void quickLoadRefused(const std::function<QByteArray(QByteArray)>& edit);
 private slots:
     void quickSaveAndQuitThenQuickLoadShowsTheSamePixels();
     void everyStepOfTheOpeningComesBack();
@@ -85,6 +88,8 @@ private slots:
     void quickCommandsWaitOutTimedSequences();
     void brokenSnapshotsAreRefused_data();
     void brokenSnapshotsAreRefused();
+    void unreachableSnapshotsAreRefused_data();
+    void unreachableSnapshotsAreRefused();
     void rollbackOfThreeLinesShowsTheEarlierPixels();
     void backlogLineTakesTheSceneBack();
     void rollbackNeverCrossesACardOrASave();
@@ -441,6 +446,49 @@ void TestProgress::brokenSnapshotsAreRefused_data() {
 void TestProgress::brokenSnapshotsAreRefused() {
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
+    quickLoadRefused([&](QByteArray bad) {
+        if (!bad.contains(from)) return QByteArray();
+        return bad.replace(bad.indexOf(from), from.size(), to);
+    });
+}
+
+void TestProgress::unreachableSnapshotsAreRefused_data() {
+    QTest::addColumn<QByteArrayList>("lines");  // each in place of the line of its key
+    const QByteArray record = "record 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,12,";
+    QTest::newRow("step past the script") << QByteArrayList{"step 32767"};
+    QTest::newRow("step before it") << QByteArrayList{"step -32768"};
+    QTest::newRow("the story window hidden") << QByteArrayList{"window 0 0 0 817 601 parts/window.asf"};
+    QTest::newRow("the story window moved") << QByteArrayList{"window 1 -4000 0 817 601 parts/window.asf"};
+    QTest::newRow("a picture off the scene") << QByteArrayList{"main 1 4000 19 588 387 -"};
+    QTest::newRow("the message past the scene's edge") << QByteArrayList{"line 1 210 472 3990 81 x"};
+    QTest::newRow("a picture the game does not have") << QByteArrayList{"main 1 18 19 588 387 data/9999.asf"};
+    QTest::newRow("a frame of the wrong folder") << QByteArrayList{"window 1 0 0 817 601 parts/ed01.asf"};
+    QTest::newRow("slides counted in a story") << QByteArrayList{"endstep 99"};
+    QTest::newRow("a plan in a story") << QByteArrayList{"plan 1 0 0 0 0"};
+    QTest::newRow("the map of the empty-slot mark") << QByteArrayList{record + "20,0,2,0", "screen record"};
+    QTest::newRow("the map of an ending") << QByteArrayList{record + "13,0,2,0", "screen record"};
+    QTest::newRow("an epilogue the case does not have") << QByteArrayList{record + "7,0,6,0", "script -"};
+}
+
+// Snapshots of the right form that play cannot bring about are refused as
+// well: nothing leaves the player on a scene where clicks do nothing.
+void TestProgress::unreachableSnapshotsAreRefused() {
+    QFETCH(QByteArrayList, lines);
+    quickLoadRefused([&](const QByteArray& good) {
+        QByteArrayList out = good.split('\n');
+        for (const QByteArray& line : lines) {
+            const QByteArray key = line.left(line.indexOf(' ') + 1);
+            auto it = std::find_if(out.begin(), out.end(), [&](const QByteArray& l) { return l.startsWith(key); });
+            if (it == out.end()) return QByteArray();
+            *it = line + '\r';
+        }
+        return out.join('\n');
+    });
+}
+
+// A quick save of the second line of a new game, changed by `edit` (an empty
+// result: the change did not apply), refused by F9 after one more click.
+void TestProgress::quickLoadRefused(const std::function<QByteArray(QByteArray)>& edit) {
     Harness h;
     h.start();
     playLines(h, 2);
@@ -451,9 +499,9 @@ void TestProgress::brokenSnapshotsAreRefused() {
     file.close();
     QVERIFY(SceneSnapshot::parse(good).has_value());
     QCOMPARE(SceneSnapshot::parse(good)->toText(), good);
-    QByteArray bad = good;
-    QVERIFY(bad.contains(from));
-    bad.replace(bad.indexOf(from), from.size(), to);
+    const QByteArray bad = edit(good);
+    QVERIFY(!bad.isEmpty());
+    QVERIFY(bad != good);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bad);
     file.close();

@@ -126,18 +126,6 @@ void walk(const CheckedContent& c, const Script& script, int caseIndex, int mode
     }
 }
 
-// The picture catalogue: id -> group ("scenes", "portraits", "events", "interface").
-QHash<QString, QString> pictureCatalog(const CheckedContent& c) {
-    QHash<QString, QString> catalog;
-    QStringList ignored;
-    const QJsonObject root = ReadJsonObject(c.root + QStringLiteral("/pictures.json"), &ignored);
-    for (const char* group : {"scenes", "portraits", "events", "interface"}) {
-        const QJsonObject ids = root.value(QLatin1String(group)).toObject();
-        for (auto it = ids.begin(); it != ids.end(); ++it) catalog.insert(it.key(), QLatin1String(group));
-    }
-    return catalog;
-}
-
 // Every step of every script, each written step once (a base script's steps
 // stand in every script that takes them).
 std::vector<const Step*> writtenSteps(const CheckedContent& c) {
@@ -225,7 +213,7 @@ void CheckStoryFlow(const CheckedContent& c, ContentReport& report) {
 }
 
 void CheckPictures(const CheckedContent& c, ContentReport& report) {
-    const QHash<QString, QString> catalog = pictureCatalog(c);
+    const QHash<QString, QString>& catalog = c.content.pictures;
     for (const Step* step : writtenSteps(c))
         for (const Action& a : step->actions) {
             if (a.op != Op::Main && a.op != Op::Right && a.op != Op::Left) continue;

@@ -36,4 +36,8 @@ void Content::loadStory(const QString& root, QStringList* errors, Scripts script
     story = scripts == Scripts::AllNow ? StoryLibrary::load(folder, errors) : StoryLibrary::open(folder, errors);
     episodes = ScriptMap::load(root + QStringLiteral("/episodes.json"), story, errors);
     cases = CaseBook::load(root + QStringLiteral("/cases"), errors);
+    const QJsonObject catalogue = ReadJsonObject(root + QStringLiteral("/pictures.json"), errors);
+    for (const char* group : {"scenes", "portraits", "events", "interface"})
+        for (const QString& id : catalogue.value(QLatin1String(group)).toObject().keys())
+            pictures.insert(id, QLatin1String(group));
 }

@@ -18,6 +18,9 @@ struct Content {
     std::array<QString, 13> titles;   // by case index 0..12
     QHash<QString, QString> texts;    // fixed interface texts by key
     CaseBook cases;
+    // Every picture of data/ (pictures.json): its id and its group,
+    // "scenes", "portraits", "events" or "interface".
+    QHash<QString, QString> pictures;
 
     // Loads from a folder (":/content" for the compiled-in copy), every script
     // read and checked. Every problem found is appended to errors; the game

@@ -3,7 +3,6 @@
 #include "audio/Music.h"
 #include "comfort/Backlog.h"
 #include "comfort/Comforts.h"
-#include "cases/CaseModule.h"
 #include "content/Content.h"
 #include "deduction/Deduction.h"
 #include "deduction/Riddle.h"
@@ -14,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/SoundDevice.h"
 #include "platform/Widgets.h"
+#include "persistence/SceneChecks.h"
 #include "scenario/ScriptRunner.h"
 #include "scenario/StoryScreen.h"
 #include "scenario/TitleCard.h"
@@ -35,40 +35,6 @@
 namespace {
 
 bool storyMode(int mode) { return mode == Mode::Story || mode == Mode::EpilogueRight || mode == Mode::EpilogueWrong; }
-
-// A story snapshot belongs to the script that its case, mode and route
-// choose now, or waits for the ending slides.
-bool storyCanGoOn(const Content& ct, const SceneSnapshot& s) {
-    const int caseIndex = int(s.record.field[25]);
-    const int mode = int(s.record.field[27]);
-    const bool slidesNext = caseIndex >= CaseIndex::FirstEnding && caseIndex <= CaseIndex::LastEnding && mode == Mode::Map;
-    if (!storyMode(mode) && !slidesNext) return false;
-    return ct.episodes.scriptFor(caseIndex, mode, int(s.record.field[28])) == s.script;
-}
-
-// The map and the deduction screen are entered again as a slot load enters them.
-bool enteredFromMode(const SlotRecord& r) { return r.field[27] == Mode::Map || r.field[27] == Mode::Deduction; }
-
-// The talk and the riddle go on only where the case has them: a talk line
-// its topic holds, a question up to the confirmation after the last one.
-bool deductionCanGoOn(const Content& ct, const SceneSnapshot& s) {
-    if (s.record.field[27] != Mode::Deduction) return false;
-    const CaseData* c = HasCaseModule(int(s.record.field[25])) ? ct.cases.find(int(s.record.field[25])) : nullptr;
-    if (s.screen == SceneSnapshot::Screen::Riddle) {
-        const int questions = c ? int(c->questions.size()) : 0;
-        return questions > 0 && s.question <= questions + 1;
-    }
-    if (!s.talking) return true;
-    return c && s.talkTopic < c->talk.size() && s.talkLine <= c->talk[s.talkTopic].size();
-}
-
-bool canGoOn(const Content& ct, const SceneSnapshot& s) {
-    switch (s.screen) {
-    case SceneSnapshot::Screen::Story: return storyCanGoOn(ct, s);
-    case SceneSnapshot::Screen::Record: return enteredFromMode(s.record);
-    default: return deductionCanGoOn(ct, s);
-    }
-}
 
 } // namespace
 
@@ -262,10 +228,9 @@ std::optional<SceneSnapshot> ProgressKeeper::readScene(const QString& path, cons
     const FileBytes file = ReadWholeFile(path, SceneSnapshot::kMaxBytes);
     std::optional<SceneSnapshot> s;
     if (file.status == FileBytes::Status::Ok) s = SceneSnapshot::parse(file.bytes);
-    // A story goes on only in the script it was kept in, a talk or a riddle
-    // only where the case has them; the map is entered again from its mode, as
-    // a slot load enters it.
-    if (s && !canGoOn(f_.ct, *s)) s.reset();
+    // Only what play can bring about: a story goes on only at a step of the
+    // script it was kept in, a talk or a riddle only where the case has them.
+    if (s && !SceneReachable(f_.ct, *s)) s.reset();
     if (!s) f_.sv.dialogs.inform(f_.text("save.noticeTitle"), f_.text(refusedKey));
     return s;
 }
