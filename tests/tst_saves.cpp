@@ -181,6 +181,8 @@ private slots:
     void playthroughWithASaveInTheMiddle();
     void writeOnAFullDisk_data();
     void writeOnAFullDisk();
+    void countersStopAtTheirLimits_data();
+    void countersStopAtTheirLimits();
     void slotLinkedToSomethingElse_data();
     void slotLinkedToSomethingElse();
     void interruptedWritesAreClearedAtStartUp();
@@ -728,6 +730,42 @@ void TestSaves::writeOnAFullDisk() {
     });
     QVERIFY2(status == 0, "the player is told once of each write that failed");
     QCOMPARE(filesOf(h), before);
+}
+
+void TestSaves::countersStopAtTheirLimits_data() {
+    QTest::addColumn<int>("field");  // of the slot record, set to its limit on the map
+    QTest::addColumn<bool>("verdict");  // played on to the next case, else one week
+    QTest::newRow("hints found") << 1 << false;
+    QTest::newRow("visits") << 18 << false;
+    QTest::newRow("weeks") << 24 << false;
+    QTest::newRow("episodes") << 26 << true;
+}
+
+// A counter at the limit that the slot reader accepts stays there however
+// play goes on: nothing wraps round, and the game saved then reads back.
+void TestSaves::countersStopAtTheirLimits() {
+    QFETCH(int, field);
+    QFETCH(bool, verdict);
+    Harness h;
+    h.start();
+    h.click(TitleOf(*h.f).comSTART);
+    QVERIFY(h.storyUntil([&h] { return h.st().gMODE == Mode::Map; }));
+    const qint64 limit = field == 1 ? CountLimit::Byte : CountLimit::Short;
+    SlotRecord r = SlotRecord::fromState(h.st());
+    r.field[field] = limit;
+    r.toState(h.st());
+    EnterInvestigationMap(*h.f);
+    playWeek(h, {2, 2, 2, 2, 2});  // the second visit to the station finds a hint
+    if (verdict) {
+        h.solveRiddle(0);
+        QVERIFY(h.storyUntil([&h] { return h.st().gCASE == 1; }));
+    }
+    QCOMPARE(SlotRecord::fromState(h.st()).field[field], limit);
+    h.dialogs.answers = {true};
+    h.f->menuSAV[2]->trigger();
+    const SlotFile saved = ReadSlotFile(h.slotPath(2));
+    QCOMPARE(int(saved.status), int(SlotFile::Status::Ok));
+    QCOMPARE(saved.record.field[field], limit);
 }
 
 void TestSaves::slotLinkedToSomethingElse_data() {

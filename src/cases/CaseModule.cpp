@@ -24,12 +24,12 @@ void runDay(FrmMain& f, int k) {
     if (!c) return;
     GameState& s = f.st;
     const int spot = s.gDAYSPOT[k];
-    if (spot >= 1 && spot <= 6) s.gVISIT[spot] += 1;
+    if (spot >= 1 && spot <= 6) CountUp(s.gVISIT[spot], CountLimit::Short);
     s.gHINTHIT[k] = QStringLiteral("no");
     if (spot < 1 || spot > 6) return;
     const int hint = c->hintFor(spot, s.gVISIT[spot]);
     if (hint == 0) return;
-    s.gHINTCOUNT += 1;
+    CountUp(s.gHINTCOUNT, CountLimit::Byte);
     s.gHINTFLAG[hint] = 1;
     s.gHINTHIT[k] = QStringLiteral("yes");
 }

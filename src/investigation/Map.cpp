@@ -79,7 +79,7 @@ void imgSPOT_Click(FrmMain& f, int index) {
     if (s.gDAYNO == 6) return;
 
     const int spot = s.gSPOTNO;
-    s.gPLANVISIT[spot] += 1;
+    CountUp(s.gPLANVISIT[spot], CountLimit::Short);
     const QString entry = f.text("map.entry").arg(spotName(f, spot), QString::number(s.gPLANVISIT[spot])) +
                           f.text("map.entryEnding");
 

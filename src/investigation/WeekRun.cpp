@@ -72,7 +72,7 @@ void RunConfirmedWeek(FrmMain& f) {
     LoadDeductionPictures(f);
 
     s.gMODE = Mode::Deduction;
-    s.gWEEKNO += 1;
+    CountUp(s.gWEEKNO, CountLimit::Short);
 
     if (HasCaseModule(s.gCASE)) {
         DayMonday(f);

@@ -16,10 +16,10 @@ struct Range {
 };
 
 Range rangeOf(int field) {
-    if (field <= 16) return {0, 255};
+    if (field <= 16) return {0, CountLimit::Byte};
     // The calendar starts at week 0: a week before it has no date.
-    if (field == 24) return {0, 32767};
-    return {-32768, 32767};
+    if (field == 24) return {0, CountLimit::Short};
+    return {-CountLimit::Short - 1, CountLimit::Short};
 }
 
 } // namespace

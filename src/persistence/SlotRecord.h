@@ -9,6 +9,7 @@
 // 28      gROUTE                     (whole number, read within 16 bits)
 // The whole numbers never come near 16 bits in play (a week number of 32767
 // is some 680 years of the game's calendar); a file holding more is refused,
+// and the counters stop at their limits (CountLimit in shell/GameState.h),
 // so that no counter read from disk can overflow when the game adds to it.
 #include <QByteArray>
 #include <QString>

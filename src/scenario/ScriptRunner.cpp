@@ -65,7 +65,7 @@ void apply(FrmMain& f, const Action& a) {
         s.gSTEP = 1;
         s.gMODE = Mode::Story;
         s.gCASE = a.n;
-        s.gEPISODE += 1;
+        CountUp(s.gEPISODE, CountLimit::Short);
         break;
     case Op::EndPanel: f.picEND->move(0, 0); break;
     case Op::ToSlides:

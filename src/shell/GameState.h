@@ -31,6 +31,20 @@ enum : int {
 };
 }
 
+// The most the counters that the save slots keep may hold (SlotRecord.h
+// reads no more): play counts up to them and stops there, so that nothing
+// wraps round and a game saved at a limit reads back.
+namespace CountLimit {
+constexpr int Byte = 255;     // gHINTCOUNT
+constexpr int Short = 32767;  // gVISIT, gPLANVISIT, gWEEKNO, gEPISODE
+}
+
+// Adds one to a counter, never past its limit.
+template <typename T>
+void CountUp(T& counter, int limit) {
+    if (counter < limit) counter = static_cast<T>(counter + 1);
+}
+
 struct GameState {
     // Status
     int gWEEKNO = 0;        // weeks since January of year 1; 12 in a new game
