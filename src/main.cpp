@@ -17,6 +17,7 @@
 #include "window/GameWindow.h"
 
 #include <QApplication>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -48,12 +49,14 @@ int main(int argc, char* argv[]) {
     const LaunchOptions options = ParseCommandLine(app);
     // Boxes speak Japanese from the first one on.
     LoadDialogTranslation(DialogTranslationFolders(QCoreApplication::applicationDirPath()));
+    QtDialogs dialogs;
     GameFolders folders;
-    if (!ChooseGameFolders(options, &folders)) return 1;
+    if (!ChooseGameFolders(options, &folders, dialogs)) return 1;
+    std::unique_ptr<QLockFile> lock;
+    if (!ClaimGameFolder(options, folders, dialogs, &lock)) return 1;
     InstallFontSubstitutes();
 
     QtClock clock;
-    QtDialogs dialogs;
     QtSoundDevice sound;
     Random random;
     FilePictures pictures;

@@ -3,6 +3,7 @@
 // folder chosen on the command line.
 #include "Harness.h"
 #include "launch/GameFolders.h"
+#include "launch/Launch.h"
 #include "persistence/Progress.h"
 #include "persistence/Saves.h"
 #include "title/SlotCommands.h"
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -49,7 +52,9 @@ private slots:
     void layouts();
     void firstStartFillsTheGameFolder();
     void preparingKeepsWhatThePlayerHas();
+    void preparingLeavesWhatIsNotAFile();
     void aFolderThatCannotBeMadeIsReported();
+    void missingPicturesAndMusicEndTheStart();
     void anInstalledGameWritesOnlyInItsOwnFolder();
 };
 
@@ -139,6 +144,22 @@ void TestFolders::preparingKeepsWhatThePlayerHas() {
     QCOMPARE(readAll(d.filePath(QStringLiteral("conf.asf"))), QByteArray("0\r\n"));
 }
 
+// A link to nothing or a pipe where a slot should be is the player's, as a
+// folder is: the folder is prepared around it, the game starts, and the slot
+// is refused when it is read.
+void TestFolders::preparingLeavesWhatIsNotAFile() {
+    QTemporaryDir folder;
+    const QDir d(folder.path());
+    QVERIFY(QFile::link(d.filePath(QStringLiteral("nowhere/dat9.asf")), d.filePath(QStringLiteral("dat1.asf"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(d.filePath(QStringLiteral("dat3.asf"))).constData(), 0600), 0);
+    QString problem;
+    QVERIFY2(PrepareGameFolder(folder.path(), &problem), qPrintable(problem));
+    QVERIFY(QFileInfo(d.filePath(QStringLiteral("dat1.asf"))).isSymLink());
+    QVERIFY(!QFileInfo::exists(d.filePath(QStringLiteral("dat1.asf"))));
+    QCOMPARE(readAll(d.filePath(QStringLiteral("dat2.asf"))), SlotRecord::empty().toText());
+    for (int n : {1, 3}) QCOMPARE(int(ReadSlotFile(SlotFileIn(folder.path(), n)).status), int(SlotFile::Status::Unreadable));
+}
+
 // A plain file where the folder should be: no write can succeed, whoever runs the test.
 void TestFolders::aFolderThatCannotBeMadeIsReported() {
     QTemporaryDir root;
@@ -149,6 +170,19 @@ void TestFolders::aFolderThatCannotBeMadeIsReported() {
     QVERIFY2(problem.contains(QDir::toNativeSeparators(blocker)), qPrintable(problem));
     QVERIFY2(problem.contains(QStringLiteral("作れませんでした")), qPrintable(problem));  // told in Japanese
     QCOMPARE(readAll(blocker), QByteArray("not a folder"));
+}
+
+// Without data/ and parts/ (beside this test program there are none) the
+// start ends with a box that names the folders, before anything is written.
+void TestFolders::missingPicturesAndMusicEndTheStart() {
+    ScriptedDialogs dialogs;
+    GameFolders folders;
+    QVERIFY(!ChooseGameFolders(LaunchOptions{}, &folders, dialogs));
+    QCOMPARE(dialogs.informed.size(), 1);
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const char* name : {"data", "parts"})
+        QVERIFY2(dialogs.informed.first().contains(QDir::toNativeSeparators(program.filePath(QLatin1String(name)))),
+                 qPrintable(dialogs.informed.first()));
 }
 
 // The game reads pictures from its (read-only) installed data and puts slots,

@@ -96,25 +96,6 @@ void playWeek(Harness& h, std::initializer_list<int> spots) {
     h.clickAt(400, 510);
 }
 
-// Runs `what` in a child process that may make no file longer than `limit`
-// bytes, as on a full disk; the child exits 0 when `what` returns true. A
-// child that hangs is ended after a minute. With ignoreLimitSignal false the
-// child keeps the default action of SIGXFSZ (the end of the process) unless
-// the game itself ignores it.
-int inChildWithFileLimit(rlim_t limit, const std::function<bool()>& what, bool ignoreLimitSignal = true) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (ignoreLimitSignal) std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit size{limit, limit};
-        setrlimit(RLIMIT_FSIZE, &size);
-        alarm(60);
-        _exit(what() ? 0 : 1);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 // Every file of the two folders with its content, folders by name only.
 QMap<QString, QByteArray> filesOf(const Harness& h) {
     QMap<QString, QByteArray> out;
@@ -475,11 +456,10 @@ void TestSaves::slotThatIsNotAFile() {
     else if (kind == QLatin1String("pipe")) QCOMPARE(::mkfifo(QFile::encodeName(slot).constData(), 0600), 0);
     else QVERIFY(QFile::link(h.workDir.filePath(QStringLiteral("nowhere/dat9.asf")), slot));
     h.start();
-    const bool missing = kind == QLatin1String("dangling");  // reads as an empty slot
-    QCOMPARE(h.f->menuLOADn[2]->text(), h.f->text(missing ? "slot.emptyMenu" : "slot.unreadableMenu"));
+    QCOMPARE(h.f->menuLOADn[2]->text(), h.f->text("slot.unreadableMenu"));
     h.dialogs.answers = {true};
     h.f->menuLOADn[2]->trigger();
-    QCOMPARE(h.dialogs.informed.size(), missing ? 0 : 1);
+    QCOMPARE(h.dialogs.informed.size(), 1);
     QVERIFY(h.dialogs.asked.isEmpty());
     QCOMPARE(h.st().gMODE, qint16(1));
 }
@@ -712,7 +692,7 @@ void TestSaves::writeOnAFullDisk() {
     h.st().gCASE = 4;
     const QMap<QString, QByteArray> before = filesOf(h);
 
-    const int status = inChildWithFileLimit(1, [&h, &write] {
+    const int status = InChild(1, [&h, &write] {
         if (write == QLatin1String("save")) {
             h.dialogs.answers = {true};
             h.f->menuSAV[1]->trigger();
@@ -875,7 +855,7 @@ void TestSaves::writePastTheFileSizeLimit() {
     const QByteArray slotBefore = readAll(h.slotPath(1));
     midCase(h.st(), 3);
     h.st().gCASE = 4;
-    const int status = inChildWithFileLimit(
+    const int status = InChild(
         write == QLatin1String("save") ? 16 : 8192,
         [&h, &write] {
             if (write == QLatin1String("save")) {
@@ -919,21 +899,32 @@ void TestSaves::settingsOnAFullDisk() {
 void TestSaves::somethingElseInPlaceOfAFile_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("thing");
-    for (const char* file : {"slot", "flag", "settings"})
+    for (const char* file : {"slot", "flag", "settings", "picture"})
         for (const char* thing : {"pipe", "device", "folder", "link to a pipe", "link to a device"})
             QTest::addRow("%s: %s", file, thing) << QString::fromLatin1(file) << QString::fromLatin1(thing);
 }
 
-// A pipe, a device node or a folder where a slot, a flag or the settings file
-// should be, or a link to one: the game starts at once (nothing waits on a
-// pipe), saves, unlocks, closes, and the thing is still what it was.
+// A pipe, a device node or a folder where a slot, a flag, the settings file or
+// a picture (the message frame, drawn at the start) should be, or a link to
+// one: the game starts at once (nothing waits on a pipe), saves, unlocks,
+// closes, and the thing is still what it was.
 void TestSaves::somethingElseInPlaceOfAFile() {
     QFETCH(QString, file);
     QFETCH(QString, thing);
     Harness h;
-    const QString path = file == QLatin1String("slot")   ? h.slotPath(2)
-                         : file == QLatin1String("flag") ? h.appDir.filePath(QStringLiteral("cgs/5.asf"))
-                                                         : h.services->userSettings;
+    if (file == QLatin1String("picture")) {
+        // The pictures one by one, so that one of them can be something else.
+        const QDir data(h.appDir.filePath(QStringLiteral("data")));
+        const QDir built(data.canonicalPath());
+        QVERIFY(QFile::remove(data.path()));
+        QVERIFY(data.mkpath(QStringLiteral(".")));
+        for (const QString& name : built.entryList(QDir::Files))
+            QVERIFY(QFile::link(built.filePath(name), data.filePath(name)));
+    }
+    const QString path = file == QLatin1String("slot")      ? h.slotPath(2)
+                         : file == QLatin1String("flag")    ? h.appDir.filePath(QStringLiteral("cgs/5.asf"))
+                         : file == QLatin1String("picture") ? h.appDir.filePath(QStringLiteral("data/8006.asf"))
+                                                            : h.services->userSettings;
     QFile::remove(path);
     const bool linked = thing.startsWith(QLatin1String("link"));
     const QString made = linked ? h.appDir.filePath(QStringLiteral("thing")) : path;
@@ -949,7 +940,7 @@ void TestSaves::somethingElseInPlaceOfAFile() {
     }
     if (linked) QVERIFY(QFile::link(made, path));
 
-    const int status = inChildWithFileLimit(RLIM_INFINITY, [&h] {
+    const int status = InChild(RLIM_INFINITY, [&h] {
         h.start();
         QCoreApplication::processEvents();
         midCase(h.st(), 2);

@@ -17,7 +17,10 @@ bool holdsData(const QDir& dir) {
 }
 
 bool writeIfMissing(const QString& path, const QByteArray& bytes, QString* problem) {
-    if (QFileInfo::exists(path)) return true;
+    // Whatever stands there is the player's: a slot that cannot be read is refused
+    // when the game reads it, and a link to nothing as well.
+    const QFileInfo there(path);
+    if (there.exists() || there.isSymLink()) return true;
     if (WriteWholeFile(path, bytes)) return true;
     *problem = QStringLiteral("ファイル「%1」を書き込めませんでした。").arg(QDir::toNativeSeparators(path));
     return false;

@@ -5,8 +5,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
+#include <QLockFile>
 #include <cstdio>
 #include <cstdlib>
 
@@ -92,19 +93,51 @@ LaunchOptions ParseCommandLine(const QCoreApplication& app) {
     return options;
 }
 
-bool ChooseGameFolders(const LaunchOptions& options, GameFolders* folders) {
+namespace {
+
+// Tells the player why the game ends before its window: on the standard
+// error, and in a box unless a check run has nobody to close it.
+bool refuseStart(const LaunchOptions& options, Dialogs& dialogs, const QString& text) {
+    qWarning("oxtquandrel: %s", qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+    if (!options.smokeSaveSlot) dialogs.inform(QStringLiteral("Oxt Quandrel"), text);
+    return false;
+}
+
+} // namespace
+
+bool ChooseGameFolders(const LaunchOptions& options, GameFolders* folders, Dialogs& dialogs) {
     *folders = FindGameFolders({QCoreApplication::applicationDirPath(), QDir::currentPath(),
                                 QStringLiteral(OXT_INSTALLED_DATA), UserGameFolder(), options.gameFolder});
-    if (!folders->dataFound)
-        qWarning("oxtquandrel: no pictures and music (data/, parts/) beside the program or installed for it");
+    if (!folders->dataFound) {
+        QStringList missing;
+        for (const char* name : {"data", "parts"}) {
+            const QString folder = QDir(folders->appPath).filePath(QLatin1String(name));
+            if (!QFileInfo(folder).isDir()) missing << QDir::toNativeSeparators(folder);
+        }
+        return refuseStart(options, dialogs,
+                           QStringLiteral("ゲームの絵と音楽のフォルダが見つかりません：\n%1\n"
+                                          "ゲームを入れ直してください。ゲームを終了します。")
+                               .arg(missing.join(QLatin1Char('\n'))));
+    }
     QString problem;
     if (!folders->ownFolder || PrepareGameFolder(folders->slotsPath, &problem)) return true;
-    qWarning("oxtquandrel: %s", qPrintable(problem));
-    // A check run has nobody to close a message box.
-    if (!options.smokeSaveSlot)
-        MakeMessageBox(nullptr, QMessageBox::Critical, QStringLiteral("Oxt Quandrel"),
-                       problem + QStringLiteral("\nセーブデータを置く場所を用意できないため、ゲームを終了します。"),
-                       QMessageBox::Ok)
-            ->exec();
-    return false;
+    return refuseStart(options, dialogs,
+                       problem + QStringLiteral("\nセーブデータを置く場所を用意できないため、ゲームを終了します。"));
+}
+
+bool ClaimGameFolder(const LaunchOptions& options, const GameFolders& folders, Dialogs& dialogs,
+                     std::unique_ptr<QLockFile>* lock) {
+    *lock = std::make_unique<QLockFile>(QDir(folders.slotsPath).filePath(QStringLiteral("oxtquandrel.lock")));
+    // Held for as long as the game runs: never taken over for its age, only
+    // from a copy that is no longer running.
+    (*lock)->setStaleLockTime(0);
+    if ((*lock)->tryLock(0)) return true;
+    if ((*lock)->error() != QLockFile::LockFailedError) {
+        lock->reset();
+        return true;
+    }
+    lock->reset();
+    return refuseStart(options, dialogs,
+                       QStringLiteral("Oxt Quandrel はもう起動しています。\n"
+                                      "同じセーブデータで二つ同時には遊べないため、こちらは終了します。"));
 }

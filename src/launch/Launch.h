@@ -11,8 +11,11 @@
 #include "GameFolders.h"
 
 #include <QString>
+#include <memory>
 
+class Dialogs;
 class QCoreApplication;
+class QLockFile;
 
 struct LaunchOptions {
     QString gameFolder;  // empty: the folder of the layout
@@ -29,5 +32,14 @@ bool AsksForTextOnly(int argc, char** argv);
 // text and end the program here.
 LaunchOptions ParseCommandLine(const QCoreApplication& app);
 // Finds the folders of this start (GameFolders.h) and prepares a game folder of
-// its own. False, after telling the player why, when that folder cannot be used.
-bool ChooseGameFolders(const LaunchOptions& options, GameFolders* folders);
+// its own. False, after telling the player why, when the pictures and music
+// are missing or that folder cannot be used. A check run (--smoke-save) has
+// nobody to close a box: it is told on the standard error only.
+bool ChooseGameFolders(const LaunchOptions& options, GameFolders* folders, Dialogs& dialogs);
+// One copy of the game at a time on a folder of save slots: a second one
+// would write over the first one's quick save and kept game. Takes the lock
+// of the slots' folder for as long as *lock lives. False, after telling the
+// player that the game is already running, when another copy holds it; a
+// folder that takes no lock file (read-only) is played without one.
+bool ClaimGameFolder(const LaunchOptions& options, const GameFolders& folders, Dialogs& dialogs,
+                     std::unique_ptr<QLockFile>* lock);

@@ -61,50 +61,88 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
     return file.commit();
 }
 
-FileBytes ReadWholeFile(const QString& path, qint64 maxBytes) {
-    FileBytes result;
+namespace {
+
 #ifdef Q_OS_UNIX
+// The descriptor of path opened for reading when it is a regular file of at
+// most maxBytes bytes, else -1 with the reason in *status.
+int openRegular(const QString& path, qint64 maxBytes, FileBytes::Status* status) {
     const QByteArray name = QFile::encodeName(path);
     struct stat before {};
     if (::stat(name.constData(), &before) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR) result.status = FileBytes::Status::Refused;
-        return result;
+        // Nothing there; but a link to nothing is something.
+        struct stat link {};
+        const bool nothing = (errno == ENOENT || errno == ENOTDIR) && ::lstat(name.constData(), &link) != 0;
+        *status = nothing ? FileBytes::Status::Missing : FileBytes::Status::Refused;
+        return -1;
     }
-    result.status = FileBytes::Status::Refused;
+    *status = FileBytes::Status::Refused;
     // Only a regular file is opened at all: opening a device can do things.
-    if (!S_ISREG(before.st_mode) || before.st_size > maxBytes) return result;
+    if (!S_ISREG(before.st_mode) || before.st_size > maxBytes) return -1;
     // Without waiting, and judged again once open: it may have been swapped.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return result;
+    if (fd < 0) return -1;
     struct stat opened {};
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_size <= maxBytes) {
-        QByteArray bytes(maxBytes + 1, Qt::Uninitialized);
-        qint64 got = 0;
-        bool failed = false;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) failed = true;
-            if (n <= 0) break;
-            got += n;
-        }
-        if (!failed && got <= maxBytes) {
-            bytes.truncate(got);
-            result = {FileBytes::Status::Ok, bytes};
-        }
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_size > maxBytes) {
+        ::close(fd);
+        return -1;
+    }
+    *status = FileBytes::Status::Ok;
+    return fd;
+}
+#endif
+
+} // namespace
+
+FileBytes ReadWholeFile(const QString& path, qint64 maxBytes) {
+    FileBytes result;
+#ifdef Q_OS_UNIX
+    const int fd = openRegular(path, maxBytes, &result.status);
+    if (fd < 0) return result;
+    result.status = FileBytes::Status::Refused;
+    QByteArray bytes(maxBytes + 1, Qt::Uninitialized);
+    qint64 got = 0;
+    bool failed = false;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed = true;
+        if (n <= 0) break;
+        got += n;
+    }
+    if (!failed && got <= maxBytes) {
+        bytes.truncate(got);
+        result = {FileBytes::Status::Ok, bytes};
     }
     ::close(fd);
 #else
-    const QFileInfo info(path);
-    if (!info.exists()) return result;
-    result.status = FileBytes::Status::Refused;
-    QFile file(path);
-    if (!info.isFile() || info.size() > maxBytes || !file.open(QIODevice::ReadOnly)) return result;
+    QFile file;
+    result.status = OpenRegularFile(path, maxBytes, &file);
+    if (result.status != FileBytes::Status::Ok) return result;
     const QByteArray bytes = file.read(maxBytes + 1);
-    if (bytes.size() <= maxBytes) result = {FileBytes::Status::Ok, bytes};
+    if (bytes.size() <= maxBytes) result.bytes = bytes;
+    else result.status = FileBytes::Status::Refused;
 #endif
     return result;
 }
+
+FileBytes::Status OpenRegularFile(const QString& path, qint64 maxBytes, QFile* file) {
+#ifdef Q_OS_UNIX
+    FileBytes::Status status = FileBytes::Status::Missing;
+    const int fd = openRegular(path, maxBytes, &status);
+    if (fd < 0) return status;
+    if (file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return status;
+    ::close(fd);
+    return FileBytes::Status::Refused;
+#else
+    const QFileInfo info(path);
+    if (!info.exists()) return info.isSymLink() ? FileBytes::Status::Refused : FileBytes::Status::Missing;
+    file->setFileName(path);
+    if (!info.isFile() || info.size() > maxBytes || !file->open(QIODevice::ReadOnly)) return FileBytes::Status::Refused;
+    return FileBytes::Status::Ok;
+#endif
+}
+
 void RemoveStaleWrites(const QString& path) { RemoveStaleWrites(QStringList{path}); }
 
 void RemoveStaleWrites(const QStringList& paths) {

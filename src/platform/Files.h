@@ -13,10 +13,13 @@
 // pipe is refused: nothing of the game ever takes such a thing's place.
 //
 // Reads open only regular files, without waiting (a pipe never blocks the
-// start), and refuse a file longer than the caller's bound.
+// start), and refuse a file longer than the caller's bound. A link to nothing
+// is refused like a link to a pipe: something stands there that is not ours.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+class QFile;
 
 // True when path now holds exactly bytes. False, with the old file untouched,
 // when any byte cannot be written (no space, a quota, a file size limit, an
@@ -29,9 +32,13 @@ struct FileBytes {
     QByteArray bytes;  // the whole file when Ok
 };
 // The content of path when it is a regular file of at most maxBytes bytes.
-// Missing when there is nothing at path (or a link to nothing); Refused for a
-// folder, device or pipe, a file that cannot be read, or one that is longer.
+// Missing when there is nothing at path; Refused for a folder, device or
+// pipe, a link to nothing, a file that cannot be read, or one that is longer.
 FileBytes ReadWholeFile(const QString& path, qint64 maxBytes);
+
+// Opens path for reading on *file as ReadWholeFile would read it, for a file
+// read in parts (a picture's decoder). Ok when *file is open.
+FileBytes::Status OpenRegularFile(const QString& path, qint64 maxBytes, QFile* file);
 
 // A write past the process's file size limit (ulimit -f) fails like any
 // other instead of killing the game. Called by the first write; the program

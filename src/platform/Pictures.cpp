@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "Files.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
@@ -29,11 +31,16 @@ QByteArray formatOf(const QByteArray& head) {
     return {};
 }
 
-// Reads the picture with the format its content announces.
+// The largest picture file the game reads: its largest pictures (a week's
+// strips) are a few megabytes.
+constexpr qint64 kMaxPictureBytes = qint64(64) << 20;
+
+// Reads the picture with the format its content announces. Only a regular
+// file is opened, without waiting: a pipe in a picture's place never blocks.
 template <typename Read>
 auto withReader(const QString& path, Read read) -> decltype(read(std::declval<QImageReader&>())) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    QFile file;
+    if (OpenRegularFile(path, kMaxPictureBytes, &file) != FileBytes::Status::Ok) return {};
     const QByteArray format = formatOf(file.peek(8));
     QImageReader reader(&file, format);
     if (format.isEmpty()) {

@@ -12,6 +12,10 @@
 #include <QFile>
 #include <QTest>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 const Content& GameContent() {
     static const Content content = [] {
         QStringList errors;
@@ -20,6 +24,20 @@ const Content& GameContent() {
         return c;
     }();
     return content;
+}
+
+int InChild(rlim_t limit, const std::function<bool()>& what, bool ignoreLimitSignal) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (ignoreLimitSignal) std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &size);
+        alarm(60);
+        _exit(what() ? 0 : 1);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 Harness::Harness(PictureFiles pictureFiles) {

@@ -11,10 +11,20 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <sys/resource.h>
 
 // The content compiled into the game, loaded once per test process.
 const Content& GameContent();
+
+// Runs `what` in a child process that may make no file longer than `limit`
+// bytes, as on a full disk; the child exits 0 when `what` returns true.
+// Returns the child's exit status, or 128 and the signal that ended it. A
+// child that hangs is ended after a minute. With ignoreLimitSignal false the
+// child keeps the default action of SIGXFSZ (the end of the process) unless
+// the game itself ignores it.
+int InChild(rlim_t limit, const std::function<bool()>& what, bool ignoreLimitSignal = true);
 
 // Tests of the game's logic see blank pictures of each file's size; tests
 // of what the screen shows decode the files.
