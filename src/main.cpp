@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/EndSignals.h"
 #include "platform/FirstFrame.h"
 #include "platform/Pictures.h"
 #include "platform/Random.h"
@@ -47,6 +48,11 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     const LaunchOptions options = ParseCommandLine(app);
+    // From here on a signal to end waits for the event loop, which closes the
+    // window as its close button does; before the window, a box of the start
+    // is closed and the start ends.
+    EndSignals endSignals;
+    const auto endStart = QObject::connect(&endSignals, &EndSignals::endRequested, &app, [] { QCoreApplication::exit(1); });
     // Boxes speak Japanese from the first one on.
     LoadDialogTranslation(DialogTranslationFolders(QCoreApplication::applicationDirPath()));
     QtDialogs dialogs;
@@ -77,6 +83,8 @@ int main(int argc, char* argv[]) {
 
     GameWindow window(services, content);
     dialogs.setParent(&window);
+    QObject::disconnect(endStart);
+    window.closeOnEndSignals(endSignals);
     Form_Load(window);
     if (const QScreen* screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());

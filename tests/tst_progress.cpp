@@ -9,16 +9,23 @@
 #include "deduction/Riddle.h"
 #include "persistence/SceneSnapshot.h"
 #include "platform/Clock.h"
+#include "platform/EndSignals.h"
 #include "platform/Widgets.h"
 #include "title/OpeningMenu.h"
 #include "window/GameWindow.h"
 #include "window/ProgressKeeper.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTest>
+#include <QWindow>
+#include <private/qguiapplication_p.h>
+
 #include <algorithm>
+#include <csignal>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -318,14 +325,22 @@ void TestProgress::brokenRiddleSnapshotsAreRefused() {
 
 void TestProgress::everyCloseKeepsTheGameForTheNextStart_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("title bar") << "close";
+    QTest::newRow("title bar, Alt+F4") << "window manager";
+    QTest::newRow("the window closed") << "close";
     QTest::newRow("menu quit") << "quit";
-    QTest::newRow("logout") << "aboutToQuit";
+    QTest::newRow("Ctrl+Q") << "Ctrl+Q";
+    QTest::newRow("SIGTERM") << "SIGTERM";
+    QTest::newRow("logout") << "logout";
+    QTest::newRow("the application's end") << "aboutToQuit";
 }
 
+// Each way the game ends keeps the game in progress, the line shown and its
+// music, for the next start. Nothing else closes the window afterwards: the
+// window just goes, as the process would.
 void TestProgress::everyCloseKeepsTheGameForTheNextStart() {
     QFETCH(QString, how);
     Harness h;
+    h.services->endProgram = [] {};
     h.start();
     QStringList entries;
     for (GameLabel* l : TitleOf(*h.f).entries()) entries << l->caption();
@@ -334,13 +349,34 @@ void TestProgress::everyCloseKeepsTheGameForTheNextStart() {
     playLines(h, 3);
     const QString shownLine = line(h);
     const qint16 step = h.st().gSTEP;
-    if (how == QLatin1String("quit")) {
+    const quint8 track = h.st().gBGMNO;
+    QCOMPARE(h.sound.mode(), SoundDevice::Mode::Playing);
+    if (how == QLatin1String("window manager")) {
+        QVERIFY(h.f->windowHandle()->close());
+    } else if (how == QLatin1String("close")) {
+        QVERIFY(h.f->close());
+    } else if (how == QLatin1String("quit")) {
         h.dialogs.answers = {true};
         h.f->menuSV->trigger();
-    } else if (how == QLatin1String("aboutToQuit")) {
+    } else if (how == QLatin1String("Ctrl+Q")) {
+        h.dialogs.answers = {true};
+        QCoreApplication::processEvents();  // the window becomes the active one, where the shortcut works
+        QTest::keyClick(h.f->comforts->host(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(h.dialogs.asked.size(), 1);
+    } else if (how == QLatin1String("SIGTERM")) {
+        EndSignals ends;
+        static_cast<GameWindow&>(*h.f).closeOnEndSignals(ends);
+        QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+        const QDeadlineTimer deadline(10000);
+        while (h.f->isVisible() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QVERIFY(!h.f->isVisible());
+    } else if (how == QLatin1String("logout")) {
+        QGuiApplicationPrivate::instance()->commitData();
+    } else {
         QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit"));
     }
-    h.f->close();
+    QVERIFY(h.dialogs.informed.isEmpty());
     h.f.reset();
     h.start();
 
@@ -355,6 +391,9 @@ void TestProgress::everyCloseKeepsTheGameForTheNextStart() {
     QVERIFY(!shown(h.f->picOP));
     QCOMPARE(line(h), shownLine);
     QCOMPARE(h.st().gSTEP, step);
+    QCOMPARE(h.st().gBGMNO, track);
+    QCOMPARE(h.sound.mode(), SoundDevice::Mode::Playing);
+    QVERIFY(h.sound.file.endsWith(QStringLiteral("%1.wav").arg(track, 3, 10, QLatin1Char('0'))));
     QCOMPARE(keeper(h).noticeText(), text("resume.resumed"));
     QVERIFY(!keeper(h).actionResume()->isEnabled());
     // Lines read after it can be taken back to it.

@@ -96,14 +96,14 @@ public:
     // Ways into screens whose folders lie above the caller's; the window fills
     // them in. The deduction screen's NEXT goes to the map, the last ending
     // slide back to the title, and the title's gallery entry opens the gallery;
-    // the menu's quit keeps the player's own settings as a close does; the
+    // the menu's quit ends the program as the window has it end; the
     // verdict of a case shows its closing line on the title card; a save or
     // load tells the player with a short notice on the scene.
     struct Ways {
         std::function<void()> toMap;
         std::function<void()> toTitleAfterEnding;
         std::function<void()> openGallery;
-        std::function<void()> storeSettings;
+        std::function<void()> quit;
         std::function<void(const QString&)> showCard;
         std::function<void(const QString&)> notify;
     };

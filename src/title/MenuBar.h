@@ -1,8 +1,7 @@
 #pragma once
-// The menu bar's own commands and the window's end.
+// The menu bar's own commands.
 class FrmMain;
 
+// Quit after the confirmation (the window ends without its close: see window/WindowClose.h).
 void menuSV_Click(FrmMain& f);
 void menuTITLE_Click(FrmMain& f);
-// Runs when the window is closed: stops the music and writes the settings file.
-void Form_Unload(FrmMain& f);

@@ -13,23 +13,23 @@
 #include "platform/Clock.h"
 #include "scenario/StoryScreen.h"
 #include "scenario/TitleCard.h"
+#include "WindowClose.h"
+#include "platform/EndSignals.h"
 #include "title/MenuBar.h"
 #include "title/OpeningMenu.h"
 #include "title/SlotCommands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <utility>
 
 GameWindow::GameWindow(Services& services, const Content& content) : FrmMain(services, content) {
     ways.toMap = [this] { EnterInvestigationMap(*this); };
     ways.toTitleAfterEnding = [this] { ReturnToTitle(*this, TitleReturn::AfterEnding); };
     ways.openGallery = [this] { OpenGallery(*this); };
-    // The menu's quit keeps the game for the next start as a close does.
-    ways.storeSettings = [this] {
-        keeper_->keepForResume();
-        comforts->storeSettings();
-    };
+    ways.quit = [this] { quit(); };
     ways.showCard = [this](const QString& caption) { ShowCardCaption(*this, caption); };
     createScreens();
     bindEvents();
@@ -40,6 +40,13 @@ GameWindow::GameWindow(Services& services, const Content& content) : FrmMain(ser
     keeper_ = new ProgressKeeper(*this);
     ways.notify = [this](const QString& text) { keeper_->slotWrittenOrRead(text); };
     NameControls(*this);
+    // The application may end without the window's close (quit() from
+    // elsewhere); a logout asks for the game to be kept and may go on.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &GameWindow::keepAtEnd);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+        keeper_->keepForResume();
+        comforts->storeSettings();
+    });
 }
 
 // The comforts go first: they watch the application's events, which keep
@@ -50,10 +57,31 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::closeEvent(QCloseEvent* e) {
-    Form_Unload(*this);
+    // The game first, while its music still plays: it goes on with its music.
+    keepAtEnd();
+    if (!quitting_) Form_Unload(*this);
+    e->accept();
+}
+
+void GameWindow::quit() {
+    quitting_ = true;
+    keepAtEnd();
+    if (sv.endProgram) sv.endProgram();
+    else QCoreApplication::exit(0);
+}
+
+void GameWindow::keepAtEnd() {
+    if (std::exchange(kept_, true)) return;
     keeper_->keepForResume();
     comforts->storeSettings();
-    e->accept();
+}
+
+void GameWindow::closeOnEndSignals(EndSignals& ends) {
+    connect(&ends, &EndSignals::endRequested, this, [this] {
+        close();
+        // Leaves the event loop, and a box's loop, if one is open.
+        QCoreApplication::quit();
+    });
 }
 
 // Each screen creates the controls of its panel and binds them.

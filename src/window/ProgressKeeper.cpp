@@ -121,10 +121,6 @@ ProgressKeeper::ProgressKeeper(FrmMain& f) : QObject(&f), f_(f) {
     // A rollback never crosses a card, another screen, a save or a load.
     for (QWidget* panel : {f.picOMAKE, f.picOP, f.picTITLE, f.picSUIRI, f.picEND, f.picRIDDLE, f.picTYOUSA})
         panel->installEventFilter(this);
-
-    // A logout ends the program without closing the window first.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &ProgressKeeper::keepForResume);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &ProgressKeeper::keepForResume);
 }
 
 ProgressKeeper::~ProgressKeeper() {

@@ -31,7 +31,7 @@ public:
     void resume();
     bool resumeOffered() const;
     // Writes the game in progress for the next start, or removes what an
-    // earlier close left when none is in progress. Once per window.
+    // earlier close left when none is in progress.
     void keepForResume();
     // One story step back; false when there is none to go back to.
     bool rollback();
