@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/EndSignals.h"
 #include "platform/Widgets.h"
+#include "scenario/TitleCard.h"
 #include "title/OpeningMenu.h"
 #include "window/GameWindow.h"
 #include "window/ProgressKeeper.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -91,6 +93,9 @@ private slots:
     void brokenRiddleSnapshotsAreRefused();
     void everyCloseKeepsTheGameForTheNextStart_data();
     void everyCloseKeepsTheGameForTheNextStart();
+    void aKilledGameGoesOnFromItsLastCard();
+    void aFullDiskAtTheCloseOffersNoOlderGame_data();
+    void aFullDiskAtTheCloseOffersNoOlderGame();
     void noGameInProgressLeavesNoOffer();
     void quickCommandsWaitOutTimedSequences();
     void brokenSnapshotsAreRefused_data();
@@ -401,6 +406,82 @@ void TestProgress::everyCloseKeepsTheGameForTheNextStart() {
     QVERIFY(line(h) != shownLine);
     key(h, Qt::Key_Left);
     QCOMPARE(line(h), shownLine);
+}
+
+// Killed (SIGKILL, a power cut): the next start offers the game as it was at
+// its last card, kept a moment after the card came up. The file is written
+// only when the game changed.
+void TestProgress::aKilledGameGoesOnFromItsLastCard() {
+    Harness h;
+    h.start();
+    const int status = InChild(RLIM_INFINITY, [&h] {
+        h.click(TitleOf(*h.f).comSTART);
+        const bool card = h.storyUntil([&h] {
+            return shown(h.f->picTITLE) && !h.f->timWAIT->isEnabled() && !CardOf(*h.f).lblTITLE->caption().isEmpty();
+        });
+        h.clock.advance(ProgressKeeper::kKeepDelayMs);
+        const QByteArray kept = QFile::encodeName(ResumeFileIn(h.workDir.path()));
+        struct stat first {}, again {};
+        if (!card || ::stat(kept.constData(), &first) != 0) return false;
+        keeper(h).keepForResume();
+        if (::stat(kept.constData(), &again) != 0 || again.st_ino != first.st_ino) return false;
+        ::kill(::getpid(), SIGKILL);
+        return false;
+    });
+    QCOMPARE(status, 128 + SIGKILL);
+    h.f.reset();
+    h.start();
+    QVERIFY(keeper(h).resumeOffered());
+    key(h, Qt::Key_C);
+    QVERIFY(shown(h.f->picTITLE));
+    QVERIFY(!CardOf(*h.f).lblTITLE->caption().isEmpty());
+    QCOMPARE(int(h.st().gMODE), int(Mode::Story));
+}
+
+void TestProgress::aFullDiskAtTheCloseOffersNoOlderGame_data() {
+    QTest::addColumn<bool>("keptBefore");  // this game was kept at its last card
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a game kept at an earlier start") << false << "resume.writeFailed";
+    QTest::newRow("this game, kept at its last card") << true << "resume.writeFailedEarlier";
+}
+
+// On a full disk the game in progress cannot be kept at the close. The next
+// start never offers an older game in its place: a game kept at an earlier
+// start is removed, and the box says the next start is at the title; this
+// game as kept at its last card stays, and the box says so. Either box comes
+// once, however many ways the end comes by.
+void TestProgress::aFullDiskAtTheCloseOffersNoOlderGame() {
+    QFETCH(bool, keptBefore);
+    QFETCH(QString, told);
+    Harness h;
+    h.start();
+    playLines(h, 2);
+    const QString path = ResumeFileIn(h.workDir.path());
+    h.f.reset();
+    h.start();  // the game above is offered; a new one is played
+    QVERIFY(keeper(h).resumeOffered());
+    h.click(TitleOf(*h.f).comSTART);
+    QByteArray atCard;
+    if (keptBefore) {
+        QVERIFY(h.storyUntil([&h] { return shown(h.f->picTITLE) && !h.f->timWAIT->isEnabled(); }));
+        QVERIFY(h.storyUntil([&h] { return storyWaits(h); }));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        atCard = file.readAll();
+        h.clickStory();
+    }
+    const int status = InChild(16, [&h, &told] {
+        h.f->close();
+        QMetaObject::invokeMethod(qApp, "aboutToQuit");
+        return h.dialogs.informed.count(h.f->text(told.toLatin1().constData())) == 1;
+    });
+    QVERIFY2(status == 0, "the box says what the next start offers, once");
+    QCOMPARE(QFileInfo::exists(path), keptBefore);
+    if (keptBefore) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), atCard);
+    }
 }
 
 void TestProgress::noGameInProgressLeavesNoOffer() {

@@ -6,16 +6,20 @@
 #include "Harness.h"
 
 #include "comfort/Comforts.h"
+#include "comfort/SceneHost.h"
 #include "content/CaseBook.h"
 #include "deduction/Deduction.h"
 #include "investigation/Map.h"
 
 #include "persistence/Progress.h"
 #include "persistence/Saves.h"
+#include "persistence/SceneSnapshot.h"
 #include "title/SlotCommands.h"
 #include "platform/Widgets.h"
 #include "title/MenuBar.h"
 #include "title/OpeningMenu.h"
+#include "window/GameWindow.h"
+#include "window/ProgressKeeper.h"
 
 #include <QAction>
 #include <QDir>
@@ -25,7 +29,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <dlfcn.h>
 #include <functional>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -133,7 +139,30 @@ QByteArray largeSettings() {
     return text;
 }
 
+// Set in a child process: fsync fails as on a file system that reports a
+// lack of space or an I/O error only when the data goes to the disk.
+bool failFsync = false;
+
+// Plays the new game up to its first line that waits on the story window.
+void toFirstLine(Harness& h) {
+    h.click(TitleOf(*h.f).comSTART);
+    QVERIFY(h.storyUntil([&h] {
+        return !shown(h.f->picTITLE) && !h.f->timWAIT->isEnabled() && !h.f->lblMAIN[0]->caption().isEmpty();
+    }));
+}
+
 } // namespace
+
+// Every fsync of the program (the game's writer is the one caller) comes here.
+extern "C" int fsync(int fd) {
+    if (failFsync) {
+        errno = EIO;
+        return -1;
+    }
+    using Fsync = int (*)(int);
+    static const Fsync real = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
+    return real(fd);
+}
 
 class TestSaves : public QObject {
     Q_OBJECT
@@ -162,6 +191,8 @@ private slots:
     void playthroughWithASaveInTheMiddle();
     void writeOnAFullDisk_data();
     void writeOnAFullDisk();
+    void failedFsyncKeepsTheOldFile_data();
+    void failedFsyncKeepsTheOldFile();
     void countersStopAtTheirLimits_data();
     void countersStopAtTheirLimits();
     void slotLinkedToSomethingElse_data();
@@ -568,7 +599,14 @@ void TestSaves::reset_data() {
 void TestSaves::reset() {
     QFETCH(bool, yes);
     Harness h;
+    // A quick save and a game kept at the last close, offered on the title.
+    const QString quick = QuickSaveFileIn(h.workDir.path());
+    const QString kept = ResumeFileIn(h.workDir.path());
+    writeFile(quick, "a quick save\r\n");
+    writeFile(kept, "a kept game\r\n");
     h.start();
+    ProgressKeeper& keeper = *static_cast<GameWindow&>(*h.f).keeper();
+    QVERIFY(keeper.resumeOffered());
     for (int n : {1, 17, 46}) UnlockPicture(*h.f, n);
     h.writeSlot(1, kMidCaseMap);
     h.writeSlot(3, kMidCaseMap);
@@ -592,6 +630,11 @@ void TestSaves::reset() {
         QCOMPARE(readAll(h.appDir.filePath(QStringLiteral("cgs/%1.asf").arg(n))), QByteArray(seen ? "1\r\n" : "0\r\n"));
     }
     QCOMPARE(readAll(h.appDir.filePath(QStringLiteral("conf.asf"))), QByteArray("255\r\n"));
+    // Every file that holds a game is gone, and nothing is offered to continue.
+    QCOMPARE(QFileInfo::exists(quick), !yes);
+    QCOMPARE(QFileInfo::exists(kept), !yes);
+    QCOMPARE(keeper.resumeOffered(), !yes);
+    QCOMPARE(shown(keeper.resumeLine()), !yes);
     // The running game is not touched; the title stays with fresh captions.
     QCOMPARE(h.st().gHINTFLAG[3], quint8(1));
     QCOMPARE(h.st().gCASE, 4);
@@ -710,6 +753,50 @@ void TestSaves::writeOnAFullDisk() {
     });
     QVERIFY2(status == 0, "the player is told once of each write that failed");
     QCOMPARE(filesOf(h), before);
+}
+
+void TestSaves::failedFsyncKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("save from the menu") << QStringLiteral("save") << 1;
+    QTest::newRow("quick save") << QStringLiteral("quick") << 1;
+    // The game kept for the next start, the player's settings and conf.asf.
+    QTest::newRow("close") << QStringLiteral("close") << 3;
+}
+
+// A write whose data fails on its way to the disk (fsync fails, every write
+// before it worked) is a failed write: the player is told, and the slot, the
+// quick save, the game kept for the next start, the player's settings and
+// conf.asf keep their old content to the byte.
+void TestSaves::failedFsyncKeepsTheOldFile() {
+    QFETCH(QString, write);
+    QFETCH(int, boxes);
+    Harness h;
+    h.writeSlot(1, kMidCaseMap);
+    writeFile(h.services->userSettings, "[audio]\nvolume=70\n");
+    writeFile(QuickSaveFileIn(h.workDir.path()), "an older quick save\r\n");
+    writeFile(h.appDir.filePath(QStringLiteral("conf.asf")), "255\r\n");
+    h.start();
+    toFirstLine(h);
+    const QMap<QString, QByteArray> before = filesOf(h);
+    const QByteArray settings = readAll(h.services->userSettings);
+    const int status = InChild(RLIM_INFINITY, [&h, &write, boxes] {
+        failFsync = true;
+        h.dialogs.answers = {true};
+        if (write == QLatin1String("save")) {
+            h.f->menuSAV[1]->trigger();
+        } else if (write == QLatin1String("quick")) {
+            QTest::keyClick(h.f->comforts->host(), Qt::Key_F5);
+        } else {
+            comforts(h).actionVolume(40)->trigger();
+            h.f->menuBGM->trigger();  // music off: conf.asf would change
+            h.f->close();
+        }
+        return h.dialogs.informed.size() == boxes;
+    });
+    QVERIFY2(status == 0, "the player is told of each write that failed");
+    QCOMPARE(filesOf(h), before);
+    QCOMPARE(readAll(h.services->userSettings), settings);
 }
 
 void TestSaves::countersStopAtTheirLimits_data() {

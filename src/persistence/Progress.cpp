@@ -8,6 +8,8 @@
 #include "shell/FrmMain.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -48,6 +50,12 @@ void ResetSaveData(FrmMain& f) {
     const QByteArray empty = SlotRecord::empty().toText();
     for (int n = 1; n <= 3; ++n) allWritten = WriteWholeFile(SlotFileIn(f.sv.workDir, n), empty) && allWritten;
     for (int n = 1; n <= kGalleryEntries; ++n) allWritten = LockPicture(f, n) && allWritten;
+    // The quick save and the game kept for the next start hold a game too.
+    for (const QString& scene : {QuickSaveFileIn(f.sv.workDir), ResumeFileIn(f.sv.workDir)}) {
+        const QFileInfo there(scene);
+        if (there.exists() || there.isSymLink()) allWritten = QFile::remove(scene) && allWritten;
+    }
+    emit f.saveDataErased();
     if (!allWritten) inform(f, "save.resetFailed");
 }
 

@@ -10,8 +10,9 @@ void UnlockPicture(FrmMain& f, int n);
 bool LockPicture(FrmMain& f, int n);
 // 1 when gallery entry n has been seen; a missing or unreadable flag counts as not seen.
 int ReadPictureFlag(const FrmMain& f, int n);
-// Empties the three slots and clears every gallery flag. Files that cannot be
-// written keep their old content and are reported to the player.
+// Empties the three slots, clears every gallery flag and removes the quick
+// save and the game kept for the next start. Files that cannot be written or
+// removed keep their old content and are reported to the player.
 void ResetSaveData(FrmMain& f);
 // Writes gBGMSTATE to conf.asf beside the gallery flags; false (after telling the
 // player) when it could not be written.

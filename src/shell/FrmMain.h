@@ -116,6 +116,8 @@ public:
 signals:
     // A story script is about to run one of its steps.
     void scriptStepRun(const QString& script, int step);
+    // The data reset has erased every record of a game.
+    void saveDataErased();
 
 private:
     void createPanels();

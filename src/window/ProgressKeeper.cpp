@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -117,8 +118,17 @@ ProgressKeeper::ProgressKeeper(FrmMain& f) : QObject(&f), f_(f) {
     };
     connect(backlog, &BacklogPanel::returnRequested, this, [this](qint64 n) { rollbackToLine(n); });
     connect(&f, &FrmMain::scriptStepRun, this, &ProgressKeeper::stepAboutToRun);
+    connect(&f, &FrmMain::saveDataErased, this, [this] {
+        withdrawOffer();
+        kept_.clear();
+        keptIsThisGame_ = false;
+    });
 
-    // A rollback never crosses a card, another screen, a save or a load.
+    // A rollback never crosses a card, another screen, a save or a load; the
+    // game is kept a moment after each of the first two.
+    keepTimer_ = f.sv.clock.createTimer();
+    keepTimer_->setInterval(kKeepDelayMs);
+    keepTimer_->onTick = [this] { keepForResume(); };
     for (QWidget* panel : {f.picOMAKE, f.picOP, f.picTITLE, f.picSUIRI, f.picEND, f.picRIDDLE, f.picTYOUSA})
         panel->installEventFilter(this);
 }
@@ -133,6 +143,11 @@ ProgressKeeper::~ProgressKeeper() {
 }
 
 bool ProgressKeeper::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) {
+        // Once the screen has settled, after the click that changed it.
+        keepTimer_->setEnabled(false);
+        keepTimer_->setEnabled(true);
+    }
     if (e->type() == QEvent::ShowToParent) forget();
     if (e->type() == QEvent::HideToParent && watched == f_.picOP) {
         // A game starts or goes on from a slot: nothing before it is taken back.
@@ -337,18 +352,38 @@ void ProgressKeeper::resume() {
     restore(*s);
     forget();
     startingGame_ = false;
+    keptIsThisGame_ = true;
     notify(f_.text("resume.resumed"));
 }
 
 void ProgressKeeper::keepForResume() {
+    keepTimer_->setEnabled(false);
     const QString path = ResumeFileIn(f_.sv.workDir);
     if (!gameInProgress()) {
         // Nothing to continue: an older game is not offered again.
-        if (!resumeOffered()) QFile::remove(path);
+        if (!resumeOffered()) {
+            QFile::remove(path);
+            kept_.clear();
+            keptIsThisGame_ = false;
+        }
         return;
     }
-    if (!WriteWholeFile(path, capture().toText()))
-        f_.sv.dialogs.inform(f_.text("save.noticeTitle"), f_.text("resume.writeFailed"));
+    const QByteArray text = capture().toText();
+    if (text == kept_) return;
+    if (WriteWholeFile(path, text)) {
+        kept_ = text;
+        keptIsThisGame_ = true;
+        keepFailureTold_ = false;
+        return;
+    }
+    // An older game than this one is not offered in its place. A file of
+    // this game, kept a scene ago, is; so is what cannot be removed (a link
+    // the player made), and the box says so.
+    const QFileInfo old(path);
+    if (!keptIsThisGame_ && old.isFile() && !old.isSymLink()) QFile::remove(path);
+    if (std::exchange(keepFailureTold_, true)) return;
+    const bool offered = ReadWholeFile(path, SceneSnapshot::kMaxBytes).status == FileBytes::Status::Ok;
+    f_.sv.dialogs.inform(f_.text("save.noticeTitle"), f_.text(offered ? "resume.writeFailedEarlier" : "resume.writeFailed"));
 }
 
 // ---- Rollback -------------------------------------------------------------

@@ -30,8 +30,14 @@ public:
     // Continues the game kept at the last close, when one is offered.
     void resume();
     bool resumeOffered() const;
-    // Writes the game in progress for the next start, or removes what an
-    // earlier close left when none is in progress.
+    // Writes the game in progress for the next start when it changed since
+    // the last write, or removes what an earlier game left when none is in
+    // progress. Runs at every end of the program, and by itself a moment
+    // after each card and each change of screen, so that a kill or a power
+    // cut loses at most the scene being played. A write that fails is told
+    // once until one succeeds again; the next start then offers this game as
+    // it was last kept, never an older one.
+    static constexpr int kKeepDelayMs = 500;
     void keepForResume();
     // One story step back; false when there is none to go back to.
     bool rollback();
@@ -80,4 +86,8 @@ private:
     QAction* quickLoadItem_ = nullptr;
     QAction* resumeItem_ = nullptr;
     bool startingGame_ = false;
+    std::unique_ptr<Timer> keepTimer_;
+    QByteArray kept_;            // what this window last wrote for the next start
+    bool keptIsThisGame_ = false;  // the file holds this window's game: written or continued here
+    bool keepFailureTold_ = false;
 };
