@@ -4,6 +4,7 @@
 #include "persistence/Progress.h"
 #include "platform/Clock.h"
 #include "platform/Widgets.h"
+#include "platform/Pictures.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
 
@@ -30,6 +31,7 @@ void showSlide(FrmMain& f, int series, int k) {
 void StartEndingSlides(FrmMain& f, int caseIndex) {
     GameState& s = f.st;
     const int series = caseIndex == 11 ? kSeriesB : kSeriesA;
+    f.sv.pictures.dropAll();   // the story is over; the slides come one by one
     f.setMenuEnabled(f.menuLOAD, false);
     f.picOP->hide();
     // The slides cover the story window below them.
@@ -63,6 +65,7 @@ void timENDING_Timer(FrmMain& f) {
         showSlide(f, kSeriesA, k);
         s.gENDSTEP = k + 1;
     }
+    if (s.gENDSTEP == kSlides + 1) emit f.waitChanged();
 }
 
 void picEND_Click(FrmMain& f) {

@@ -118,6 +118,10 @@ signals:
     void scriptStepRun(const QString& script, int step);
     // The data reset has erased every record of a game.
     void saveDataErased();
+    // A wait for the player's click began without any input: a card's lock
+    // ran out, the week's last strip came to rest, the last ending slide came
+    // up. Nothing polls for these; the click-wait marker follows this.
+    void waitChanged();
 
 private:
     void createPanels();
