@@ -118,4 +118,17 @@ void NameControls(FrmMain& f) {
             if (!caption.trimmed().isEmpty()) Announce(line, GameLabel::displayText(caption));
         });
     }
+    // Entries the selection moves over are named by what they show (a slot's
+    // summary, an answer's text); without a caption, by what they are.
+    std::vector<GameLabel*> entries(std::begin(r.lblANS), std::end(r.lblANS));
+    for (GameLabel* e : title.entries()) entries.push_back(e);
+    for (GameLabel* e : entries) {
+        const QString fallback = e->accessibleName();
+        auto name = [e, fallback](const QString& caption) {
+            const QString shown = GameLabel::displayText(caption).trimmed();
+            e->setAccessibleName(shown.isEmpty() ? fallback : shown);
+        };
+        name(e->caption());
+        QObject::connect(e, &GameLabel::captionChanged, e, name);
+    }
 }
