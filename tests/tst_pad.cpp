@@ -218,13 +218,18 @@ void TestPad::keyGuideNamesTheButtonsOfTheLastInput() {
 void TestPad::openingByPadLikeKeys() {
     auto state = [](Harness& h) {
         const GameState& s = h.st();
-        return QStringLiteral("title %1 card %2 mode %3 step %4 lock %5 | %6 | %7")
+        const QWidget* focus = h.f->focusWidget();
+        return QStringLiteral("title %1 card %2 mode %3 step %4 lock %5 focus %6 | %7 | %8")
             .arg(shown(h.f->picOP)).arg(shown(h.f->picTITLE)).arg(s.gMODE).arg(s.gSTEP).arg(s.gCLICKLOCK)
+            .arg(focus ? focus->objectName() : QString())
             .arg(h.f->lblMAIN[0]->caption(), CardOf(*h.f).lblTITLE->caption());
     };
     auto play = [&](Harness& h, const std::function<void(bool down)>& input) {
         QStringList states;
-        for (int i = 0; i < 4; ++i) input(true);
+        for (int i = 0; i < 4; ++i) {
+            input(true);
+            states << state(h);
+        }
         for (int n = 0; h.st().gMODE == Mode::Story && n < 400; ++n) {
             input(false);
             states << state(h);

@@ -8,7 +8,6 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
-#include <set>
 #include <unistd.h>
 
 namespace {
@@ -30,7 +29,6 @@ struct GamePads::Pad {
     std::unique_ptr<QSocketNotifier> wake;
     // The stick's directions now pushed: up, down, left, right.
     std::array<bool, 4> pushed{};
-    std::set<Button> held;
     ~Pad() {
         wake.reset();
         if (fd >= 0) ::close(fd);
@@ -93,7 +91,7 @@ void GamePads::pump() {
             const auto pad = pads_.find(e.cbutton.which);
             if (pad == pads_.end()) break;
             for (const auto& [sdl, b] : kButtons)
-                if (sdl == e.cbutton.button) press(*pad->second, b, e.type == SDL_CONTROLLERBUTTONDOWN);
+                if (sdl == e.cbutton.button) press(b, e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         }
         case SDL_CONTROLLERAXISMOTION: {
@@ -144,9 +142,8 @@ void GamePads::added(int deviceIndex) {
 void GamePads::removed(int instance) {
     const auto pad = pads_.find(instance);
     if (pad == pads_.end()) return;
-    // Whatever it held is let go (a held skip stops).
-    const std::set<Button> held = pad->second->held;
-    for (Button b : held) press(*pad->second, b, false);
+    // What it held was let go already: SDL recentres a controller's buttons
+    // and sticks before it tells of the unplugging.
     pads_.erase(pad);
 }
 
@@ -158,7 +155,7 @@ void GamePads::stick(Pad& pad, int axis, int value) {
         if (pad.pushed[i] == on) return;
         pad.pushed[i] = on;
         static const Button kDirections[] = {Button::Up, Button::Down, Button::Left, Button::Right};
-        press(pad, kDirections[i], on);
+        press(kDirections[i], on);
     };
     if (value <= -kPushed) set(less, true);
     else if (value > -kReleased) set(less, false);
@@ -166,8 +163,6 @@ void GamePads::stick(Pad& pad, int axis, int value) {
     else if (value < kReleased) set(more, false);
 }
 
-void GamePads::press(Pad& pad, Button b, bool down) {
-    if (down) pad.held.insert(b);
-    else pad.held.erase(b);
+void GamePads::press(Button b, bool down) {
     if (onButton) onButton(b, down);
 }

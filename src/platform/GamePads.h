@@ -32,7 +32,7 @@ private:
     void added(int deviceIndex);
     void removed(int instance);
     void stick(Pad& pad, int axis, int value);
-    void press(Pad& pad, Button b, bool down);
+    void press(Button b, bool down);
     void replugSoon();
     bool started_ = false;
     std::map<int, std::unique_ptr<Pad>> pads_;   // by SDL's instance id
