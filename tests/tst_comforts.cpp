@@ -357,6 +357,8 @@ private slots:
     void blinkRepaintsOnlyTheMarker_data();
     void blinkRepaintsOnlyTheMarker();
     void markerSettlesWithoutInput();
+    void restingSceneRunsNoTimer_data();
+    void restingSceneRunsNoTimer();
     void windowAndVolumeSurviveRestart();
     void windowSizeSurvivesRestartsAfterQuitting();
     void settingsFileText_data();
@@ -863,6 +865,46 @@ void TestComforts::markerSettlesWithoutInput() {
     QVERIFY(c.waitPlace());
     h.clock.advance(Comforts::kBlinkMs);
     QVERIFY2(!c.markerVisible(), "the click started the blink again");
+}
+
+void TestComforts::restingSceneRunsNoTimer_data() {
+    QTest::addColumn<int>("wait");
+    QTest::newRow("a story line") << 0;
+    QTest::newRow("a card whose lock ran out") << 1;
+    QTest::newRow("the week played back") << 2;
+}
+
+void TestComforts::restingSceneRunsNoTimer() {
+    // Once the marker rests lit, nothing ticks until the next input: with the
+    // music off, a player reading a line costs no wake-up at all. A wait that
+    // begins without input shows its marker the moment it begins.
+    QFETCH(int, wait);
+    Harness h;
+    h.start();
+    Comforts& c = comforts(h);
+    h.f->menuBGM->trigger();   // music off
+    h.click(TitleOf(*h.f).comSTART);
+    if (wait == 1) {
+        for (int i = 0; i < 500 && h.st().gCLICKLOCK != 2; ++i) h.clickStory();
+        QCOMPARE(h.st().gCLICKLOCK, 2);   // a card came up
+        c.refreshMarker();
+        QVERIFY(!c.markerVisible());
+        h.clock.advance(1500);   // the lock runs out
+    } else if (wait == 2) {
+        QVERIFY(h.storyUntil([&] { return h.st().gMODE == 2; }));
+        for (int day = 0; day < 5; ++day) clickOn(h, MapOf(*h.f).imgSPOT[0]);
+        clickOn(h, MapOf(*h.f).comKAKUNINYES);
+        QVERIFY(!c.waitPlace());
+        for (int i = 0; i < 200 && !c.waitPlace(); ++i) h.clock.advance(100);
+        QVERIFY(c.waitPlace());
+    } else {
+        h.clickStory();
+        c.refreshMarker();
+    }
+    QVERIFY2(c.markerVisible(), "the marker shows as the wait begins");
+    h.clock.advance(Comforts::kBlinkForMs + Comforts::kBlinkMs);
+    QVERIFY(c.markerVisible());
+    QCOMPARE(h.clock.running(), 0);
 }
 
 void TestComforts::windowAndVolumeSurviveRestart() {

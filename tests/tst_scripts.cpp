@@ -692,19 +692,20 @@ void TestScripts::routesWalkClean() {
     for (const QString& p : walk.problems)
         if (!framed.match(p).hasMatch()) problems.append(p);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-    QVERIFY(DescribeRoutes(walk).contains(QStringLiteral("-- royal03_2")));
+    QVERIFY(DescribeRoutes(walk).contains(QStringLiteral("== royal03_2: routes 1, 6\n")));
 }
 
-// The walker itself on a small story: a step no run reaches and a picture never recorded.
+// The walker itself on a small story: a step no run reaches, a picture never
+// recorded, the verdict's window layout after a full-screen prologue, the
+// cards, and an ending both verdicts share printed once.
 void TestScripts::routeWalkerFlags() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const std::map<QString, QString> files = {
-        {"case0_prologue", "@0\njump 2\n> 始まり\n@1\n> 誰も読まない行\n@2\ncard title\n.\n@3\ntomap\n.\n"},
-        {"case0_right", "@101\nlayout FS\nmain 2011\n> 夜明け\n@102\nepisode 11\n.\n"},
-        {"case0_wrong", "@101\nlayout FS\nmain 2012\nunlock 2\n> 雨\n@102\nepisode 13\n.\n"},
-        {"ending_11", "@1\ntoslides\n> 終わり\n"},
-        {"ending_13", "@1\nclear\ntoslides\n.\n"},
+        {"case0_prologue", "@0\njump 2\n> 始まり\n@1\n> 誰も読まない行\n@2\nlayout FS\nmain 2032\ncard title\n.\n@3\ntomap\n.\n"},
+        {"case0_right", "@101\nhidecard\nmain 0105\n> 朝\n@102\nlayout FS\nmain 2011\n> 夜明け\n@103\nepisode 11\n.\n"},
+        {"case0_wrong", "@101\nlayout FS\nmain 2012\nunlock 2\n> 雨\n@102\ncard blank\nepisode 11\n.\n"},
+        {"ending_11", "@1\nlayout W\nmain 0006\nhidecard\ntoslides\n> 終わり\n"},
     };
     for (const auto& [name, text] : files) {
         QFile file(dir.filePath(name + QStringLiteral(".story")));
@@ -717,7 +718,7 @@ void TestScripts::routeWalkerFlags() {
     QFile map(dir.filePath(QStringLiteral("episodes.json")));
     QVERIFY(map.open(QIODevice::WriteOnly));
     map.write(R"({"scripts": {"0": {"story": "case0_prologue", "right": "case0_right", "wrong": "case0_wrong"},
-                              "11": {"story": "ending_11"}, "13": {"story": "ending_13"}}})");
+                              "11": {"story": "ending_11"}}})");
     map.close();
     const ScriptMap episodes = ScriptMap::load(map.fileName(), story, &errors);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
@@ -727,10 +728,19 @@ void TestScripts::routeWalkerFlags() {
     QCOMPARE(walk.routes[0].scripts.join(QLatin1Char(' ')), QStringLiteral("case0_prologue case0_right ending_11"));
     QCOMPARE(walk.problems.size(), 2);
     QVERIFY2(walk.problems[0].startsWith(QStringLiteral("case0_prologue 1: never reached")), qPrintable(walk.problems[0]));
-    QVERIFY2(walk.problems[1].startsWith(QStringLiteral("case0_right 101: picture 2011")), qPrintable(walk.problems[1]));
+    QVERIFY2(walk.problems[1].startsWith(QStringLiteral("case0_right 102: picture 2011")), qPrintable(walk.problems[1]));
     const QString text = DescribeRoutes(walk);
-    QVERIFY2(text.contains(QStringLiteral(" 101 [FS 2011] 夜明け")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral(" 101 [FS 2012 +gallery2] 雨")), qPrintable(text));
+    const QStringList shown = {
+        QStringLiteral("   2 [FS 2032 title card, clicks locked] (line kept)\n"),
+        QStringLiteral("     -> map\n"),
+        QStringLiteral("== case0_right: route 1\n     (right verdict: the closing card over the window layout)\n 101 [W 0105 R L] 朝\n"),
+        QStringLiteral(" 102 [FS 2011] 夜明け\n"),
+        QStringLiteral("     (wrong verdict: the closing card over the window layout)\n 101 [FS 2012 closing card +gallery2] 雨\n"),
+        QStringLiteral(" 102 [FS 2012 blank card, clicks locked] (line kept)\n     -> episode 11\n"),
+        QStringLiteral("== ending_11: every route\n   1 [W 0006 R L] 終わり\n     -> slides\n     slides ed11 to ed17"),
+    };
+    for (const QString& s : shown) QVERIFY2(text.contains(s), qPrintable(s + QStringLiteral("\nnot in\n") + text));
+    QCOMPARE(text.count(QStringLiteral("== ending_11")), 1);
 }
 
 void TestScripts::scriptsReadAtFirstNeed() {

@@ -189,7 +189,10 @@ Comforts::Comforts(FrmMain& f)
     blink_ = f.sv.clock.createTimer();
     blink_->setInterval(kBlinkMs);
     blink_->onTick = [this] { blink(); };
-    blink_->setEnabled(true);
+    // A wait that begins without input (a card's lock ending, a week played
+    // back) says so; so does every command of the menu bar.
+    connect(&f, &FrmMain::waitChanged, this, &Comforts::refreshMarker);
+    connect(f.menuBar(), &QMenuBar::triggered, this, &Comforts::refreshMarker);
     drive_ = f.sv.clock.createTimer();
     drive_->onTick = [this] { driveTick(); };
     voiceSign_ = f.sv.clock.createTimer();
@@ -543,6 +546,7 @@ void Comforts::refreshMarker() {
         marker_->hide();
         blinkOn_ = true;
         lastPlace_ = QPointF();
+        blink_->setEnabled(false);
         return;
     }
     // A new wait shows the marker at once; the blink starts from there.
@@ -556,17 +560,18 @@ void Comforts::refreshMarker() {
         marker_->raise();
         marker_->show();
     }
+    // The timer runs only while the marker blinks: once it rests lit, nothing
+    // wakes the game until the next input or the next wait.
+    const bool blinking = blinks_ < kBlinkForMs / kBlinkMs;
+    if (!blinking) blinkOn_ = true;
     marker_->setLit(blinkOn_);
+    blink_->setEnabled(blinking);
 }
 
 void Comforts::blink() {
-    // The timer goes on after the blink settles, so that a wait that comes
-    // without input (a card's lock ending) still shows its marker.
     if (blinks_ < kBlinkForMs / kBlinkMs) {
         ++blinks_;
         blinkOn_ = !blinkOn_;
-    } else {
-        blinkOn_ = true;
     }
     refreshMarker();
 }

@@ -63,6 +63,7 @@ void timENDING_Timer(FrmMain& f) {
         showSlide(f, kSeriesA, k);
         s.gENDSTEP = k + 1;
     }
+    if (s.gENDSTEP == kSlides + 1) emit f.waitChanged();
 }
 
 void picEND_Click(FrmMain& f) {

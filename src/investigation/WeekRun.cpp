@@ -124,4 +124,5 @@ void StripTimer(FrmMain& f, int k) {
     }
     if (s.gHINTHIT[k] == QLatin1String("yes")) f.lblMAIN[1]->setCaption(f.text("week.found"));
     else if (s.gHINTHIT[k] == QLatin1String("no")) f.lblMAIN[1]->setCaption(f.text("week.nothing"));
+    if (k == 5) emit f.waitChanged();
 }

@@ -14,10 +14,15 @@ class StoryLibrary;
 struct WalkedStep {
     QString script;
     int step = 0;
+    QString before;              // what the game did before this click: a verdict's closing card
     QString layout;              // "W" or "FS"
     QString main, right, left;   // picture ids on screen after the step
     QString line;                // the message line after the step
     bool lineSet = false;        // the step itself set the line
+    bool frameHidden = false;    // the message frame is hidden
+    QString card;                // the card over the scene: "title", "blank", "black", "closing" or none
+    bool locked = false;         // the step raised a card that ignores clicks for a moment
+    QString handOver;            // "map", "episode N", "slides" on the last step of a script
     std::vector<int> unlocked;   // gallery entries the step records
 };
 
@@ -26,6 +31,7 @@ struct WalkedRoute {
     QString verdicts;
     QStringList scripts;
     std::vector<WalkedStep> steps;
+    int ending = 0;              // the ending's case index (11 to 13) the route closes with
 };
 
 struct RouteWalk {
@@ -41,5 +47,7 @@ struct RouteWalk {
 // walked once.
 RouteWalk WalkRoutes(const StoryLibrary& story, const ScriptMap& episodes);
 
-// The walk as text, one route after the other, one line per step.
+// The walk as text: the routes, numbered, then every script run once in play
+// order with the routes that reach it (a script that the routes enter with
+// different pictures on screen is printed once for each), one line per step.
 QString DescribeRoutes(const RouteWalk& walk);

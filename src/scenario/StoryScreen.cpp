@@ -49,6 +49,7 @@ void timWAIT_Timer(FrmMain& f) {
     } else if (s.gCLICKLOCK == ClickLock::Shut) {
         s.gCLICKLOCK = ClickLock::Open;
         f.timWAIT->setEnabled(false);
+        emit f.waitChanged();
     }
 }
 

@@ -116,6 +116,10 @@ public:
 signals:
     // A story script is about to run one of its steps.
     void scriptStepRun(const QString& script, int step);
+    // A wait for the player's click began without any input: a card's lock
+    // ran out, the week's last strip came to rest, the last ending slide came
+    // up. Nothing polls for these; the click-wait marker follows this.
+    void waitChanged();
 
 private:
     void createPanels();

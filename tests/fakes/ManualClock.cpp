@@ -45,3 +45,7 @@ void ManualClock::advance(qint64 ms) {
     }
     now_ = end;
 }
+
+int ManualClock::running() const {
+    return int(std::count_if(timers_.begin(), timers_.end(), [](const ManualTimer* t) { return t->armed(); }));
+}

@@ -10,6 +10,8 @@ public:
     // Moves time forward by ms, firing every tick that falls due, in time order.
     void advance(qint64 ms);
     qint64 now() const { return now_; }
+    // How many timers would tick if time moved on: none while the game rests.
+    int running() const;
 
 private:
     friend class ManualTimer;

@@ -3,11 +3,19 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QStringList>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
 
 namespace mk {
+
+bool isMood(const QString &s)
+{
+    static const QStringList moods = {"normal", "thinking", "smile", "worried", "angry",
+                                      "hooded", "silhouette", "crying", "empty"};
+    return moods.contains(s);
+}
 
 Mood parseMood(const QString &s)
 {

@@ -1776,10 +1776,8 @@ void eventBody(Ctx &c, const QString &motif)
 {
     const auto &m = motifs();
     auto it = m.find(motif);
-    if (it == m.end()) {
-        panorama(c, false);
-        return;
-    }
+    if (it == m.end())
+        qFatal("mkinstall: no event motif \"%s\" to draw", qPrintable(motif));
     if (*it->backdrop)
         sceneBackdrop(c, QString::fromLatin1(it->backdrop));
     it->draw(c);
@@ -1787,13 +1785,17 @@ void eventBody(Ctx &c, const QString &motif)
 
 void panoramaBody(Ctx &c, bool harbour) { panorama(c, harbour); }
 
+bool isMotif(const QString &motif) { return motifs().contains(motif); }
+
 QImage drawEventArt(const QString &motif, quint64 seed)
 {
     const auto &m = motifs();
     auto it = m.find(motif);
-    const Tod tod = it == m.end() ? Tod::Morning : it->tod;
+    if (it == m.end())
+        qFatal("mkinstall: no event motif \"%s\" to draw", qPrintable(motif));
+    const Tod tod = it->tod;
     RenderOpts o;
-    o.sky = it == m.end() ? true : it->sky;
+    o.sky = it->sky;
     o.vignette = 0.55;
     return render(QSize(800, 600), QSizeF(W, H), tod, seed, [&](Ctx &c) { eventBody(c, motif); }, o);
 }

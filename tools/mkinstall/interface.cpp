@@ -5,6 +5,7 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QStringList>
 #include <QtMath>
 #include <cmath>
 
@@ -268,7 +269,15 @@ QImage drawInterface(const QString &kind)
         return notebook();
     if (kind == "message_frame")
         return messageFrame();
+    if (kind != "black")
+        qFatal("mkinstall: no interface picture \"%s\" to draw", qPrintable(kind));
     return finish(blank(800, 600));
+}
+
+bool isInterfaceKind(const QString &kind)
+{
+    static const QStringList kinds = {"cover", "notebook", "message_frame", "black", "map"};
+    return kinds.contains(kind);
 }
 
 QImage drawWindowFrame()

@@ -2,6 +2,7 @@
 // one-point perspective.
 #include "mk.h"
 
+#include <QHash>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtMath>
@@ -586,25 +587,44 @@ void corridorRoom(Ctx &c)
 
 } // namespace
 
+namespace {
+
+using Drawer = void (*)(Ctx &);
+
+// The rooms, by the scene kind the catalogue gives.
+const QHash<QString, Drawer> &roomKinds()
+{
+    static const QHash<QString, Drawer> t = {
+        {"office", [](Ctx &c) { officeRoom(c, false); }},
+        {"reception", [](Ctx &c) { officeRoom(c, true); }},
+        {"desk", deskView},
+        {"mansion_room", mansionRoom},
+        {"warehouse", warehouseRoom},
+        {"clinic", clinicRoom},
+        {"tavern", tavernRoom},
+        {"inn", innRoom},
+        {"herbshop", herbRoom},
+        {"club", clubRoom},
+        {"cellar", [](Ctx &c) { cellarRoom(c); }},
+        {"cellar_office", [](Ctx &c) { cellarRoom(c, true); }},
+        {"throne", throneRoom},
+        {"royal_room", royalRoom},
+        {"corridor", corridorRoom},
+        {"room", [](Ctx &c) { simpleRoom(c, QColor(140, 120, 100), 3, QColor(110, 80, 54), true); }},
+    };
+    return t;
+}
+
+} // namespace
+
+bool isInteriorKind(const QString &kind) { return roomKinds().contains(kind); }
+
 bool interiorBackdrop(Ctx &c, const QString &kind)
 {
-    if (kind == "office") officeRoom(c, false);
-    else if (kind == "reception") officeRoom(c, true);
-    else if (kind == "desk") deskView(c);
-    else if (kind == "mansion_room") mansionRoom(c);
-    else if (kind == "warehouse") warehouseRoom(c);
-    else if (kind == "clinic") clinicRoom(c);
-    else if (kind == "tavern") tavernRoom(c);
-    else if (kind == "inn") innRoom(c);
-    else if (kind == "herbshop") herbRoom(c);
-    else if (kind == "club") clubRoom(c);
-    else if (kind == "cellar") cellarRoom(c);
-    else if (kind == "cellar_office") cellarRoom(c, true);
-    else if (kind == "throne") throneRoom(c);
-    else if (kind == "royal_room") royalRoom(c);
-    else if (kind == "corridor") corridorRoom(c);
-    else if (kind == "room") simpleRoom(c, QColor(140, 120, 100), 3, QColor(110, 80, 54), true);
-    else return false;
+    const Drawer draw = roomKinds().value(kind);
+    if (!draw)
+        return false;
+    draw(c);
     return true;
 }
 

@@ -52,6 +52,7 @@ void ornateBorder(QPainter &p, const QRectF &r, QColor gold, double w = 1.5, dou
 // Time of day of a picture.
 enum class Tod { Morning, Day, Dusk, Night, Rain };
 Tod parseTod(const QString &s);
+bool isTime(const QString &s); // a time a catalogue may give (dawn among them)
 
 struct Light {
     Tod tod;
@@ -247,6 +248,7 @@ Fig character(const QString &who); // the cast as full figures (dor, mary, rose,
 
 enum class Mood { Normal, Thinking, Smile, Worried, Angry, Hooded, Silhouette, Crying };
 Mood parseMood(const QString &s);
+bool isMood(const QString &s); // a mood a catalogue may give ("empty": nobody there)
 enum class Neck { Tie, Bow, Cravat, Open };
 struct BustStyle {
     QColor coat, hair, skin{236, 200, 172};
@@ -288,6 +290,13 @@ BustStyle bustStyleFor(const QString &name, QColor coat, QColor hair);
 void bust(QPainter &p, const QRectF &r, const BustStyle &st, Mood mood);
 
 // ---------------------------------------------------------------- families
+// The names the catalogue may give. The drawers refuse any other: a picture
+// never falls back silently to something else.
+bool isSceneKind(const QString &kind);
+bool isInteriorKind(const QString &kind);
+bool isMotif(const QString &motif);
+bool isInterfaceKind(const QString &kind);
+
 QImage drawScene(const QString &id, const QString &kind, const QString &time, const QString &name);
 void sceneBackdrop(Ctx &c, const QString &kind); // a scene's scenery in any 600-wide space
 bool interiorBackdrop(Ctx &c, const QString &kind); // false for kinds that are not rooms

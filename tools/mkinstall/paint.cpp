@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QStringList>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -147,6 +148,12 @@ void ornateBorder(QPainter &p, const QRectF &r, QColor gold, double w, double co
         p.setBrush(Qt::NoBrush);
     }
     p.restore();
+}
+
+bool isTime(const QString &s)
+{
+    static const QStringList times = {"morning", "day", "dusk", "night", "rain", "dawn"};
+    return times.contains(s);
 }
 
 Tod parseTod(const QString &s)

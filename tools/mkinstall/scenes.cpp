@@ -4,7 +4,7 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
-#include <QSet>
+#include <QHash>
 #include <QtMath>
 #include <cmath>
 
@@ -1087,40 +1087,52 @@ void slumView(Ctx &c)
     }
 }
 
+namespace {
+
+using Drawer = void (*)(Ctx &);
+
+// The scene kinds under the open sky, by the name the catalogue gives.
+const QHash<QString, Drawer> &outdoorKinds()
+{
+    static const QHash<QString, Drawer> t = {
+        {"office_ext", [](Ctx &c) { officeExt(c, QStringLiteral("ドール探偵事務所"), false); }},
+        {"office_ext_open", [](Ctx &c) { officeExt(c, QStringLiteral("ドール探偵事務所"), true); }},
+        {"office_rain", officeRain},
+        {"station", station},
+        {"street", [](Ctx &c) { streetPerspective(c, 1.0, QColor(180, 160, 130), true, false); }},
+        {"harbour", [](Ctx &c) { harbour(c, false); }},
+        {"shop", [](Ctx &c) { shopFront(c, QStringLiteral("グスタフ商店"), QColor(60, 110, 70)); }},
+        {"company", companyView},
+        {"slum", slumView},
+        {"clocktower", clocktowerPark},
+        {"castle_ext", castleView},
+        {"church", churchView},
+        {"alley", alleyView},
+        {"platform", platformView},
+        {"garden", [](Ctx &c) { gardenView(c, false); }},
+        {"royal_garden", [](Ctx &c) { gardenView(c, true); }},
+        {"docks", docks},
+        {"ship", deckView},
+        {"mansion_ext", mansions},
+        {"embassy", [](Ctx &c) { classical(c, false); }},
+        {"hall", [](Ctx &c) { classical(c, true); }},
+        {"road", roadView},
+    };
+    return t;
+}
+
+} // namespace
+
+bool isSceneKind(const QString &kind) { return isInteriorKind(kind) || outdoorKinds().contains(kind); }
+
 void sceneBackdrop(Ctx &c, const QString &kind)
 {
     if (interiorBackdrop(c, kind))
         return;
-    if (kind == "office_ext") officeExt(c, QStringLiteral("ドール探偵事務所"), false);
-    else if (kind == "office_ext_open") officeExt(c, QStringLiteral("ドール探偵事務所"), true);
-    else if (kind == "office_rain") officeRain(c);
-    else if (kind == "station") station(c);
-    else if (kind == "street") streetPerspective(c, 1.0, QColor(180, 160, 130), true, false);
-    else if (kind == "harbour") harbour(c, false);
-    else if (kind == "shop") shopFront(c, QStringLiteral("グスタフ商店"), QColor(60, 110, 70));
-    else if (kind == "company") companyView(c);
-    else if (kind == "slum") slumView(c);
-    else if (kind == "clocktower") clocktowerPark(c);
-    else if (kind == "castle_ext") castleView(c);
-    else if (kind == "church") churchView(c);
-    else if (kind == "alley") alleyView(c);
-    else if (kind == "platform") platformView(c);
-    else if (kind == "garden") gardenView(c, false);
-    else if (kind == "royal_garden") gardenView(c, true);
-    else if (kind == "docks") docks(c);
-    else if (kind == "ship") deckView(c);
-    else if (kind == "mansion_ext") mansions(c);
-    else if (kind == "embassy") classical(c, false);
-    else if (kind == "hall") classical(c, true);
-    else if (kind == "road") roadView(c);
-    else interiorBackdrop(c, QStringLiteral("room"));
-}
-
-static bool isInterior(const QString &kind)
-{
-    static const QSet<QString> in = {"mansion_room", "desk", "office", "reception", "warehouse", "clinic", "tavern", "inn",
-                                     "herbshop", "club", "cellar", "cellar_office", "throne", "royal_room", "corridor"};
-    return in.contains(kind);
+    const Drawer draw = outdoorKinds().value(kind);
+    if (!draw)
+        qFatal("mkinstall: no scene kind \"%s\" to draw", qPrintable(kind));
+    draw(c);
 }
 
 QImage drawScene(const QString &id, const QString &kind0, const QString &time, const QString &name)
@@ -1131,7 +1143,7 @@ QImage drawScene(const QString &id, const QString &kind0, const QString &time, c
     if (kind == "garden" && name.contains(QStringLiteral("王城")))
         kind = "royal_garden";
     RenderOpts o;
-    o.sky = !isInterior(kind);
+    o.sky = !isInteriorKind(kind);
     o.vignette = 0.5;
     // "dawn" is the hour before sunrise: the morning's light, cooled and misted
     const bool dawn = time == QLatin1String("dawn");

@@ -15,10 +15,51 @@
 #include <QStringList>
 #include <cstdio>
 
+namespace {
+
+const char kUsage[] =
+    "usage: routewalk [--problems] [SCRIPTS_FOLDER]\n"
+    "\n"
+    "Prints every route of the story from a new game to its ending: first the\n"
+    "routes, numbered, with the verdicts taken and the scripts played, then each\n"
+    "script once in play order with the routes that reach it, one step a line:\n"
+    "\n"
+    "   step [layout main Rright Lleft, frame, card, gallery] message line\n"
+    "\n"
+    "W is the window layout with its two portraits, FS the full-screen layout;\n"
+    "a title or blank card locks clicks for a moment, and the closing card of a\n"
+    "verdict stands before an epilogue. A script that routes enter with other\n"
+    "pictures on screen is printed once for each. Last come the problems a\n"
+    "writer must look at: steps with a line or a picture that no route reaches,\n"
+    "runs that leave their script, gallery pictures a route shows unrecorded.\n"
+    "\n"
+    "  --problems       print only the problems\n"
+    "  SCRIPTS_FOLDER   walk these scripts, played as the episodes.json beside\n"
+    "                   the folder says, instead of the game's own\n"
+    "  -h, --help       print this help\n"
+    "\n"
+    "Exit status: 0 without problems, 1 with problems, 2 when the scripts\n"
+    "cannot be read.\n";
+
+} // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     const bool problemsOnly = args.removeAll(QStringLiteral("--problems")) > 0;
+    for (const QString& arg : args)
+        if (arg.startsWith(QLatin1Char('-'))) {
+            std::fprintf(stderr, "routewalk: unknown option %s\n\n%s", qPrintable(arg), kUsage);
+            return 2;
+        }
+    if (args.size() > 1) {
+        std::fprintf(stderr, "routewalk: one scripts folder at most\n\n%s", kUsage);
+        return 2;
+    }
     const QString folder = args.isEmpty() ? QStringLiteral(":/content/scripts") : args.first();
 
     QStringList errors;
