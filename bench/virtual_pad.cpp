@@ -1,6 +1,8 @@
 // Plugs SDL's virtual game controller into the game as it starts its pads,
 // for the figures taken with a pad attached (bench/figures.sh with
 // OXT_FIGURES_PAD=1 preloads it). It reaches SDL through the game's own copy.
+#include "VirtualPad.h"
+
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -11,12 +13,7 @@ extern "C" int SDL_InitSubSystem(Uint32 flags) {
     if (result != 0 || !(flags & SDL_INIT_GAMECONTROLLER)) return result;
     using Attach = int (*)(const SDL_VirtualJoystickDesc*);
     const auto attach = reinterpret_cast<Attach>(dlsym(RTLD_NEXT, "SDL_JoystickAttachVirtualEx"));
-    SDL_VirtualJoystickDesc pad{};
-    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
-    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    pad.name = "figures pad";
+    const SDL_VirtualJoystickDesc pad = VirtualGameController("figures pad");
     if (attach) attach(&pad);
     return result;
 }

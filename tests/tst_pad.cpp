@@ -2,6 +2,7 @@
 // controller: plugging in and out, the buttons and the stick, each button's
 // command on the game, and play by pad against play by keys.
 #include "Harness.h"
+#include "VirtualPad.h"
 
 #include "comfort/Comforts.h"
 #include "comfort/SceneHost.h"
@@ -20,16 +21,11 @@ namespace {
 
 using Button = GamePads::Button;
 
-// A game controller as SDL makes one for tests: every button and axis.
+// A game controller plugged in through SDL, moved by the test.
 class VirtualPad {
 public:
     VirtualPad() {
-        SDL_VirtualJoystickDesc d{};
-        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        d.naxes = SDL_CONTROLLER_AXIS_MAX;
-        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        d.name = "virtual pad";
+        const SDL_VirtualJoystickDesc d = VirtualGameController("virtual pad");
         const int index = SDL_JoystickAttachVirtualEx(&d);
         joystick_ = SDL_JoystickOpen(index);
         instance_ = SDL_JoystickInstanceID(joystick_);
