@@ -6,19 +6,29 @@
 // Each load runs in a fresh process of its own, sizes interleaved, so that
 // peak memory is the load's own. Save and load write and read a slot record
 // of 28 numbers whatever the story's size; they are timed too.
+// Last, a player's evening in one process: a new game played to the end of
+// its first week and back to the title, ten times over, with the pictures
+// decoded from the files; what stays resident at the title after cycles 1, 3
+// and 10 shows whether anything a screen decoded outlives it.
 //   ./bench/bench_growth [rounds]     (from the build folder)
 #include "Harness.h"
 
 #include "content/Content.h"
+#include "deduction/Deduction.h"
+#include "investigation/Map.h"
 #include "persistence/Saves.h"
+#include "platform/Widgets.h"
+#include "title/OpeningMenu.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstring>
 #include <cstdio>
@@ -78,6 +88,39 @@ int loadOnce(const QString& folder) {
     return 0;
 }
 
+// New game, the prologue clicked through, a week of five places played back
+// and acknowledged, and the menu's return to the title, `cycles` times in this
+// process; prints the resident size at the title after each cycle, and the
+// peak, on one line.
+int titleCycles(int cycles) {
+    Harness h(PictureFiles::Decoded);
+    h.start();
+    std::vector<double> atTitle;
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        h.click(TitleOf(*h.f).comSTART);
+        if (!h.storyUntil([&] { return h.st().gMODE == 2; })) return 1;
+        for (int spot : {2, 2, 1, 2, 3}) h.click(MapOf(*h.f).imgSPOT[size_t(spot - 1)]);
+        h.click(MapOf(*h.f).comKAKUNINYES);
+        for (int tick = 0; tick < 200 && !DeductionOf(*h.f).Click_Suiri->isEnabled(); ++tick) {
+            h.clock.advance(100);
+            QCoreApplication::processEvents();
+        }
+        h.click(DeductionOf(*h.f).Click_Suiri);
+        h.dialogs.answers.push_back(true);
+        h.f->menuTITLE->trigger();
+        if (!h.f->picOP->isVisible()) return 1;
+        // The title is drawn, and what the game decoded is handed back.
+        for (int i = 0; i < 75; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(20);
+        }
+        atTitle.push_back(statusMiB("VmRSS:"));
+    }
+    for (double mib : atTitle) std::printf("%f ", mib);
+    std::printf("%f\n", statusMiB("VmHWM:"));
+    return 0;
+}
+
 struct Series {
     std::vector<double> v;
     double median() const {
@@ -101,6 +144,10 @@ int main(int argc, char* argv[]) {
     if (argc == 3 && QByteArray(argv[1]) == "--load") {
         QCoreApplication app(argc, argv);
         return loadOnce(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 3 && QByteArray(argv[1]) == "--cycles") {
+        QApplication app(argc, argv);
+        return titleCycles(std::atoi(argv[2]));
     }
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
@@ -170,5 +217,29 @@ int main(int argc, char* argv[]) {
     std::printf("%-44s %s\n", "save a slot, ms", save.text("%.3f").c_str());
     std::printf("%-44s %s\n", "load a slot, ms", load.text("%.3f").c_str());
     std::printf("(%d rounds, sizes interleaved, each load in a process of its own)\n", rounds);
+
+    // The title after new game, a week and back, in a process of its own per round.
+    constexpr int kCycles = 10;
+    std::map<int, Series> atTitle;
+    Series peak;
+    for (int round = 0; round < rounds; ++round) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--cycles"), QString::number(kCycles)});
+        if (!p.waitForFinished(600000) || p.exitCode() != 0) {
+            std::fprintf(stderr, "bench_growth: the title cycles failed\n%s", p.readAllStandardError().constData());
+            return 1;
+        }
+        const QList<QByteArray> mib = p.readAllStandardOutput().simplified().split(' ');
+        if (mib.size() != kCycles + 1) return 1;
+        for (int cycle = 1; cycle <= kCycles; ++cycle) atTitle[cycle].v.push_back(mib[cycle - 1].toDouble());
+        peak.v.push_back(mib[kCycles].toDouble());
+    }
+    std::printf("\n%-44s %-24s %-24s %-24s %s\n", "new game, a week, back to the title", "after 1 cycle", "after 3",
+                "after 10", "10 - 1");
+    std::printf("%-44s %-24s %-24s %-24s %.2f\n", "resident at the title, MiB", atTitle[1].text("%.1f").c_str(),
+                atTitle[3].text("%.1f").c_str(), atTitle[10].text("%.1f").c_str(),
+                atTitle[10].median() - atTitle[1].median());
+    std::printf("%-44s %s\n", "peak resident over the ten cycles, MiB", peak.text("%.1f").c_str());
+    std::printf("(%d rounds, each in a process of its own, pictures decoded from the files)\n", rounds);
     return 0;
 }

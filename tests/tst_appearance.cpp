@@ -147,6 +147,8 @@ private slots:
     void drawnAsAPlainLabel_data();
     void drawnAsAPlainLabel();
     void typedLineRepaintsOnlyItsNewCharacters();
+    void japaneseLineBreaks_data();
+    void japaneseLineBreaks();
     void messageBoxesSpeakJapanese();
     void facesOrTheirStandIns_data();
     void facesOrTheirStandIns();
@@ -563,4 +565,68 @@ void TestAppearance::facesOrTheirStandIns() {
 }
 
 QTEST_MAIN(TestAppearance)
+void TestAppearance::japaneseLineBreaks_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("fitting");    // characters that fill the width, from the start
+    QTest::addColumn<QString>("last");   // the last line, when it matters
+    const QString story = QStringLiteral("VoskLchrFont15x");
+    const QString card = QStringLiteral("VoskLchrF11");
+    // The case's closing line on the card (20.25 pt, 313 pixels wide).
+    QTest::newRow("verdict card") << card << 20.25 << QStringLiteral("こうして事件は終わった。") << -1
+                                  << QStringLiteral("終わった。");
+    QTest::newRow("two characters left") << story << 12.0 << QStringLiteral("手紙の差出人はまだわかっていません。")
+                                         << 16 << QString();
+    QTest::newRow("one character left") << story << 12.0 << QStringLiteral("港の倉庫で見つかった手紙の話です。")
+                                        << 16 << QString();
+    QTest::newRow("。 at the break") << story << 12.0 << QStringLiteral("倉庫の鍵は三つあった。その一つは失われた。")
+                                     << 10 << QString();
+    QTest::newRow("closing bracket at the break")
+        << story << 12.0 << QStringLiteral("ドール：「今夜は港だ」メアリ：「はい」と答えた少女は走り出した。") << 10 << QString();
+    QTest::newRow("small kana at the break") << story << 12.0 << QStringLiteral("雨の中をずっと歩いていった男がいた。") << 5
+                                             << QString();
+    QTest::newRow("long vowel mark at the break")
+        << story << 12.0 << QStringLiteral("あの夜のパーティーでは誰もが仮面をつけていた。") << 5 << QString();
+    QTest::newRow("opening bracket at the break")
+        << story << 12.0 << QStringLiteral("声がした。「誰だ」と叫んだ男は闇の向こうに消えた。") << 6 << QString();
+    QTest::newRow("several paragraphs") << story << 12.0
+                                        << QStringLiteral("手紙は港で見つかりました。\n差出人はまだわかっていません。")
+                                        << 11 << QString();
+}
+
+// Lines break as Japanese is set: no small kana, long vowel mark, closing
+// bracket, 。 or 、 at the start of a line, no opening bracket at its end, and
+// no paragraph left with one or two characters on its last line when the
+// line above can spare more. Each row's width is chosen so that the break
+// falls where a rule has to act.
+void TestAppearance::japaneseLineBreaks() {
+    Harness h(PictureFiles::Decoded);   // the game's fonts
+    QFETCH(QString, face);
+    QFETCH(qreal, points);
+    QFETCH(QString, caption);
+    QFETCH(int, fitting);
+    QFETCH(QString, last);
+    GameLabel label;
+    label.setFontFace(face, points);
+    const QFontMetricsF m(label.font());
+    const int width = fitting < 0 ? 313 : qCeil(m.horizontalAdvance(caption.left(fitting))) + 1;
+    label.resize(width, 400);
+    label.setCaption(caption);
+    const QStringList lines = label.lines();
+    QVERIFY2(lines.size() >= 2, qPrintable(lines.join(u'|')));
+    const QString noStart = QStringLiteral("ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー。、，．」』）】〕〉》！？・：；…‥々ゝゞ");
+    const QString noEnd = QStringLiteral("「『（【〔〈《");
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = QString(lines[i]).remove(QChar::LineSeparator);
+        QVERIFY2(!line.isEmpty(), qPrintable(lines.join(u'|')));
+        if (i > 0) QVERIFY2(!noStart.contains(line.front()), qPrintable(lines.join(u'|')));
+        if (i + 1 < lines.size()) QVERIFY2(!noEnd.contains(line.back()), qPrintable(lines.join(u'|')));
+        const bool endsParagraph = i + 1 == lines.size() || lines[i].endsWith(QChar::LineSeparator);
+        const bool startsParagraph = i == 0 || lines[i - 1].endsWith(QChar::LineSeparator);
+        if (endsParagraph && !startsParagraph) QVERIFY2(line.size() >= 3, qPrintable(lines.join(u'|')));
+    }
+    if (!last.isEmpty()) QCOMPARE(lines.back(), last);
+}
+
 #include "tst_appearance.moc"

@@ -3,7 +3,10 @@
 
 #include "deduction/Deduction.h"
 #include "investigation/Map.h"
+#include "platform/Pictures.h"
 #include "platform/Widgets.h"
+#include "title/OpeningMenu.h"
+#include "title/SlotCommands.h"
 #include "scenario/ScriptRunner.h"
 
 #include <QAction>
@@ -57,6 +60,8 @@ private slots:
     void weekResult_data();
     void weekResult();
     void announcementsNameDayAndPlace();
+    void nothingDecodedOutlivesTheGame_data();
+    void nothingDecodedOutlivesTheGame();
 };
 
 void TestInvestigation::calendarLine_data() {
@@ -403,4 +408,56 @@ void TestInvestigation::announcementsNameDayAndPlace() {
 }
 
 QTEST_MAIN(TestInvestigation)
+void TestInvestigation::nothingDecodedOutlivesTheGame_data() {
+    QTest::addColumn<bool>("load");
+    QTest::newRow("back to the title by the menu") << false;
+    QTest::newRow("a game saved on the map loaded") << true;
+}
+
+// A new game played through its first week, then left: the picture service
+// keeps nothing decoded (a strip decoded ahead, the desk, the story's
+// pictures) but what the screens now up show.
+void TestInvestigation::nothingDecodedOutlivesTheGame() {
+    QFETCH(bool, load);
+    Harness h(PictureFiles::Decoded);
+    h.start();
+    h.writeSlot(1, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,12,0,0,2,0\r\n");
+    h.click(TitleOf(*h.f).comSTART);
+    QVERIFY(h.storyUntil([&] { return h.st().gMODE == 2; }));
+    for (int spot : {2, 2, 1, 2, 3}) h.click(MapOf(*h.f).imgSPOT[size_t(spot - 1)]);
+    h.click(MapOf(*h.f).comKAKUNINYES);
+    for (int tick = 0; tick < 200 && !DeductionOf(*h.f).Click_Suiri->isEnabled(); ++tick) {
+        h.clock.advance(100);
+        QCoreApplication::processEvents();   // Monday's strip is asked for a moment after the confirmation
+    }
+    h.click(DeductionOf(*h.f).Click_Suiri);
+    QVERIFY(!h.pictures->held().isEmpty());
+    if (load) {
+        QVERIFY(LoadSlot(*h.f, 1));
+        QVERIFY(shown(h.f->picTYOUSA));
+    } else {
+        h.dialogs.answers.push_back(true);
+        h.f->menuTITLE->trigger();
+        QVERIFY(shown(h.f->picOP));
+    }
+    QCoreApplication::processEvents();
+    // What the panels shown hold, their boxes that come up later included.
+    QStringList onScreen;
+    for (const QWidget* panel : h.f->scene->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!panel->isVisible()) continue;
+        QList<const GameImage*> images = panel->findChildren<const GameImage*>();
+        if (auto* own = qobject_cast<const GameImage*>(panel)) images << own;
+        for (const GameImage* image : images)
+            if (!image->picture().isNull()) onScreen << image->pictureSource();
+    }
+    // The map decodes the desk ahead, for the week to come; not its strips.
+    if (load) {
+        for (const GameImage* image : h.f->picSUIRI->findChildren<const GameImage*>()) onScreen << image->pictureSource();
+        onScreen << h.f->picSUIRI->pictureSource();
+        for (int k = 1; k <= 5; ++k) onScreen.removeAll(DeductionOf(*h.f).aniStrip[size_t(k)]->pictureSource());
+    }
+    for (const QString& path : h.pictures->held())
+        QVERIFY2(onScreen.contains(path), qPrintable(QStringLiteral("%1 is held, not shown").arg(path)));
+}
+
 #include "tst_investigation.moc"

@@ -1,5 +1,7 @@
 #include "NotebookPage.h"
 
+#include "platform/TextLayout.h"
+
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
@@ -59,20 +61,26 @@ qreal NotebookPage::layout(qreal width, qreal available, std::vector<Paragraph>*
         Paragraph p;
         p.text = std::make_unique<QTextLayout>(text, font());
         p.text->setTextOption(option);
-        p.text->beginLayout();
         // A hint ("　　・...") carries on under its first word, not under the bullet.
         const qsizetype head = BulletHeadLength(text);
         qreal indent = 0;
         qreal y = 0;
-        for (QTextLine line = p.text->createLine(); line.isValid(); line = p.text->createLine()) {
-            line.setLineWidth(width - indent);
-            line.setPosition(QPointF(indent, y));
-            if (y == 0 && head > 0) indent = line.cursorToX(int(head));
-            y += advance;
-            w = std::max(w, line.position().x() + line.naturalTextWidth());
-            ++lineCount;
-        }
-        p.text->endLayout();
+        qreal widest = 0;
+        LayOutLines(
+            *p.text, [&](int i) { return width - (i == 0 ? 0 : indent); },
+            [&](QTextLine& line, int i) {
+                if (i == 0) {
+                    y = 0;
+                    widest = 0;
+                }
+                line.setPosition(QPointF(i == 0 ? 0 : indent, y));
+                if (i == 0 && head > 0) indent = line.cursorToX(int(head));
+                y += advance;
+                widest = std::max(widest, line.position().x() + line.naturalTextWidth());
+                return true;
+            });
+        w = std::max(w, widest);
+        lineCount += p.text->lineCount();
         laid.push_back(std::move(p));
     }
 

@@ -4,6 +4,7 @@
 #include "persistence/Progress.h"
 #include "platform/Clock.h"
 #include "platform/Widgets.h"
+#include "platform/Pictures.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
 
@@ -30,6 +31,7 @@ void showSlide(FrmMain& f, int series, int k) {
 void StartEndingSlides(FrmMain& f, int caseIndex) {
     GameState& s = f.st;
     const int series = caseIndex == 11 ? kSeriesB : kSeriesA;
+    f.sv.pictures.dropAll();   // the story is over; the slides come one by one
     f.setMenuEnabled(f.menuLOAD, false);
     f.picOP->hide();
     // The slides cover the story window below them.

@@ -90,7 +90,10 @@ void RunConfirmedWeek(FrmMain& f) {
     // Monday's strip is decoded once the desk is on the screen: begun at
     // once, its decode takes a core from drawing the desk and from the
     // display server. The first tick is a tenth of a second away.
-    QTimer::singleShot(kStripDecodeAfterMs, &f, [&f, strip = d.aniStrip[1]->pictureSource()] { f.sv.pictures.prefetch({strip}); });
+    // Not when the first tick came first and took the strip already.
+    QTimer::singleShot(kStripDecodeAfterMs, &f, [&f, strip = d.aniStrip[1]] {
+        if (strip->picture().isNull()) f.sv.pictures.prefetch({strip->pictureSource()});
+    });
     f.tim[1]->setEnabled(true);
 }
 

@@ -2,12 +2,22 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <future>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
+
+// Once the game is left for the title, a load or an ending, what its screens
+// decoded is handed back to the system a moment later (when the new screen is
+// drawn and dropped decodes have finished).
+constexpr int kGiveBackAfterMs = 1000;
 
 // The format a picture's first bytes announce (the same signatures Qt's own
 // probe goes by). Naming it spares the reader that probe, for which Qt loads
@@ -68,6 +78,13 @@ FilePictures::FilePictures() {
     // Kept small: a week's strips do not go through the cache, and what a
     // story shows once need not stay in memory.
     cache_.setMaxCost(10 * 1024);
+#ifdef __GLIBC__
+    // Pictures are decoded on helper threads, each of which glibc would give
+    // a heap of its own. A strip freed into one heap is not reused by a decode
+    // in another, so every new game and week left a strip or more resident
+    // (at the title 57 -> 87 MiB over ten games). One heap reuses the room.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 FilePictures::~FilePictures() = default;
@@ -124,4 +141,15 @@ void FilePictures::dropPrefetched() {
     prefetchOrder_.clear();
 }
 
+void FilePictures::dropAll() {
+    dropPrefetched();
+    cache_.clear();
+#ifdef __GLIBC__
+    // Freed pictures leave holes inside the heap that it keeps for later.
+    QTimer::singleShot(kGiveBackAfterMs, [] { malloc_trim(0); });
+#endif
+}
+
 void FilePictures::forget(const QString& path) { cache_.remove(path); }
+
+QStringList FilePictures::held() const { return cache_.keys() + prefetchOrder_; }

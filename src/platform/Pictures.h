@@ -27,9 +27,16 @@ public:
     // pictures of a story left early), so that they do not hold memory. Never
     // waits.
     virtual void dropPrefetched() = 0;
+    // Drops every picture it holds, decoded ahead or kept for the screens
+    // around the current one: for the ways out of a game (back to the title,
+    // a load, an ending), after which those screens are not seen again. Never
+    // waits.
+    virtual void dropAll() { dropPrefetched(); }
     // Drops a picture from the cache, for one that is not seen for a long
     // while (the map during a week's playback).
     virtual void forget(const QString& path) { Q_UNUSED(path); }
+    // The pictures it holds decoded or decoding, kept or decoded ahead.
+    virtual QStringList held() const { return {}; }
 };
 
 // Decodes the files, prefetches on helper threads. A prefetched picture that
@@ -43,7 +50,9 @@ public:
     QPixmap take(const QString& path) override;
     void prefetch(const QStringList& paths) override;
     void dropPrefetched() override;
+    void dropAll() override;
     void forget(const QString& path) override;
+    QStringList held() const override;
 
 private:
     QImage takeImage(const QString& path);

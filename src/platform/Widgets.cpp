@@ -1,5 +1,7 @@
 #include "Widgets.h"
 
+#include "TextLayout.h"
+
 
 #include <QFontDatabase>
 #include <QHash>
@@ -8,10 +10,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <QTextLayout>
-#include <QtMath>
 
-#include <vector>
 
 namespace {
 
@@ -28,23 +27,7 @@ void released(W* w, QMouseEvent* e) {
 
 } // namespace
 
-struct GameLabel::Laid {
-    // What it was laid out for.
-    QString text;
-    QRect area;
-    int align = 0;
-    bool wrap = false;
-    // false when the label's own painting must draw this text.
-    bool own = false;
-    QTextLayout layout;
-    // The lines drawn, each with the point it is drawn from.
-    std::vector<QPointF> origins;
-    // Glyphs are clipped to the area when the text overflows it.
-    bool clip = false;
-    QRect inked;
-};
-
-GameLabel::GameLabel(QWidget* parent) : QLabel(parent), laid_(std::make_unique<Laid>()) {
+GameLabel::GameLabel(QWidget* parent) : QLabel(parent), laid_(std::make_unique<LabelLayout>()) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
     setMouseTracking(true);
@@ -183,11 +166,9 @@ bool GameLabel::drawsItself() const {
            !f.overline() && !f.strikeOut();
 }
 
-// Lays the text out exactly as a plain label draws it: line breaks as line
-// separators, carriage returns as spaces, a tab stop every eight x widths,
-// the font's leading between lines, each line on a whole pixel, no line past
-// the one that fills the label, and every line aligned on its own.
-const GameLabel::Laid& GameLabel::laidOut() {
+// The kept layout of what the label draws now: the whole line while it is
+// typed out, for the breaks of the whole line.
+const LabelLayout& GameLabel::laidOut() {
     if (typed_ >= 0 && !typedWhole_.startsWith(QLabel::text())) typed_ = -1;
     const QString& text = typed_ >= 0 ? typedWhole_ : QLabel::text();
     const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
@@ -200,131 +181,48 @@ const GameLabel::Laid& GameLabel::laidOut() {
         if (align & Qt::AlignTop) r.setTop(r.top() + in);
         if (align & Qt::AlignBottom) r.setBottom(r.bottom() - in);
     }
-    Laid& l = *laid_;
-    if (!fontChanged_ && l.text == text && l.area == r && l.align == align && l.wrap == wordWrap()) return l;
-    fontChanged_ = false;
-    l.text = text;
-    l.area = r;
-    l.align = align;
-    l.wrap = wordWrap();
-    l.origins.clear();
-    l.clip = false;
-    l.inked = QRect();
-    l.own = !text.contains(QChar(0x9c)) && !text.isRightToLeft();
-    if (!l.own || text.isEmpty()) return l;
-
-    QString shown = text;
-    bool tabs = false;
-    for (QChar& c : shown) {
-        if (c == u'\r') c = u' ';
-        else if (c == u'\t') tabs = true;
-        else if (c == u'\n') c = QChar::LineSeparator;
-    }
-    const QFont f(font(), this);
-    l.layout.setFont(f);
-    l.layout.setText(shown);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    if (tabs) option.setTabStopDistance(qRound(QFontMetricsF(f).horizontalAdvance(u'x') * 8));
-    l.layout.setTextOption(option);
-    l.layout.setCacheEnabled(true);
-    const qreal leading = QFontMetricsF(f).leading();
-    const qreal lineWidth = l.wrap ? qMax<qreal>(0, r.width()) : 0x01000000;
-    qreal height = -leading;
-    qreal width = 0;
-    l.layout.beginLayout();
-    for (;;) {
-        QTextLine line = l.layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(lineWidth);
-        height = qCeil(height + leading);
-        line.setPosition(QPointF(0, height));
-        height += line.ascent() + line.descent();
-        width = qMax(width, line.naturalTextWidth());
-        if (height >= r.height()) break;
-    }
-    l.layout.endLayout();
-
-    qreal xoff = 0;
-    qreal yoff = 0;
-    if (align & Qt::AlignBottom) yoff = r.height() - height;
-    else if (align & Qt::AlignVCenter) yoff = (r.height() - height) / 2;
-    if (align & Qt::AlignRight) xoff = r.width() - width;
-    else if (align & Qt::AlignHCenter) xoff = (r.width() - width) / 2;
-    const QRectF bounds(r.x() + xoff, r.y() + yoff, width, height);
-    l.clip = !QRectF(r).contains(bounds);
-    for (int i = 0; i < l.layout.lineCount(); ++i) {
-        const qreal advance = l.layout.lineAt(i).horizontalAdvance();
-        qreal x = 0;
-        if (align & Qt::AlignRight) x = r.width() - advance;
-        else if (align & Qt::AlignHCenter) x = (r.width() - advance) / 2;
-        l.origins.emplace_back(r.x() + x, r.y() + yoff);
-    }
-    // A few pixels more for antialiased edges and glyphs that reach past their advance.
-    l.inked = bounds.toAlignedRect().adjusted(-4, -4, 4, 4);
-    return l;
+    laid_->update(text, QFont(font(), this), r, align, wordWrap());
+    return *laid_;
 }
 
 QRect GameLabel::inkedArea() {
     if (!drawsItself()) return rect();
-    const Laid& l = laidOut();
-    return l.own ? l.inked : rect();
+    const LabelLayout& l = laidOut();
+    return l.own() ? l.inked() : rect();
+}
+
+QStringList GameLabel::lines() {
+    const LabelLayout& l = laidOut();
+    QStringList out;
+    for (int i = 0; i < l.lineCount(); ++i) out << l.lineText(i);
+    return out;
 }
 
 // Where the characters from..to-1 of the laid out text are drawn.
 QRegion GameLabel::inkOf(int from, int to) {
-    const Laid& l = laidOut();
-    if (!l.own) return rect();
-    QRegion area;
-    for (int i = 0; i < int(l.origins.size()); ++i) {
-        const QTextLine line = l.layout.lineAt(i);
-        const int a = qMax(from, line.textStart());
-        const int b = qMin(to, line.textStart() + line.textLength());
-        if (a >= b) continue;
-        const qreal x0 = line.cursorToX(a);
-        const qreal x1 = line.cursorToX(b);
-        const QRectF box(l.origins[size_t(i)] + QPointF(qMin(x0, x1), line.y()), QSizeF(qAbs(x1 - x0), line.height()));
-        area += box.toAlignedRect().adjusted(-4, -4, 4, 4);
-    }
-    return area;
+    const LabelLayout& l = laidOut();
+    if (!l.own()) return rect();
+    return l.inkOf(from, to);
 }
 
 // A repaint that touches only the label's empty part, such as the blinking
 // click-wait marker beside the text, has nothing to draw.
 void GameLabel::paintEvent(QPaintEvent* e) {
-    if (!drawsItself() || !laidOut().own) {
+    if (!drawsItself() || !laidOut().own()) {
         QLabel::paintEvent(e);
         return;
     }
-    const Laid& l = *laid_;
-    if (l.origins.empty() || typed_ == 0 || !e->region().intersects(l.inked)) return;
+    const LabelLayout& l = *laid_;
+    if (l.empty() || typed_ == 0 || !e->region().intersects(l.inked())) return;
     QPainter p(this);
     QStyleOption opt;
     opt.initFrom(this);
     p.setPen(QPen(opt.palette.brush(foregroundRole()), p.pen().widthF()));
-    if (l.clip) p.setClipRect(QRectF(l.area), Qt::IntersectClip);
-    if (typed_ > 0) {
-        // Only the characters typed so far: the lines above the one being
-        // typed, and that line up to the end of its last typed character.
-        constexpr int kFar = 1 << 20;
-        for (int i = 0; i < int(l.origins.size()); ++i) {
-            const QTextLine line = l.layout.lineAt(i);
-            if (typed_ >= line.textStart() + line.textLength()) continue;
-            const QPointF at = l.origins[size_t(i)];
-            const int top = qRound(at.y() + line.y());
-            const int cut = qRound(at.x() + line.cursorToX(typed_));
-            const int bottom = i + 1 < int(l.origins.size()) ? qRound(at.y() + l.layout.lineAt(i + 1).y()) : kFar;
-            QRegion typed(QRect(QPoint(-kFar, -kFar), QPoint(kFar, top - 1)));
-            typed += QRect(QPoint(-kFar, top), QPoint(cut - 1, bottom - 1));
-            p.setClipRegion(typed, Qt::IntersectClip);
-            break;
-        }
-    }
-    for (int i = 0; i < int(l.origins.size()); ++i) l.layout.lineAt(i).draw(&p, l.origins[size_t(i)]);
+    l.draw(p, typed_);
 }
 
 void GameLabel::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) fontChanged_ = true;
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) laid_->invalidate();
     QLabel::changeEvent(e);
 }
 

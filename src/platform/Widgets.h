@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class QTextLayout;
+class LabelLayout;
 
 class GameLabel : public QLabel {
     Q_OBJECT
@@ -27,6 +27,8 @@ public:
     // U+2015 as a full-width rule that joins its neighbour, so that "――"
     // reads as one long dash and not as the numeral "一一".
     static QString displayText(const QString& caption);
+    // The lines the label draws its caption in, as it breaks them.
+    QStringList lines();
     void setForeColor(const QColor& color);
     QColor foreColor() const { return fore_; }
     // Opaque labels paint their background colour behind their text; transparent
@@ -49,18 +51,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    struct Laid;
     void applyPalette();
     bool drawsItself() const;
-    const Laid& laidOut();
+    const LabelLayout& laidOut();
     QRect inkedArea();
     QRegion inkOf(int from, int to);
     QString caption_;
     // The text laid out once as a plain label lays it out to draw it, with
     // where it is drawn; kept until the text, the size, the font or the
     // alignment changes.
-    std::unique_ptr<Laid> laid_;
-    bool fontChanged_ = true;
+    std::unique_ptr<LabelLayout> laid_;
     // While a line is typed out: the whole line, and how many of its
     // characters are drawn (-1 when the label draws its text whole).
     QString typedWhole_;

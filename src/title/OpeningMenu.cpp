@@ -154,6 +154,8 @@ void PrefetchStartPictures(const Services& sv) {
 void ReturnToTitle(FrmMain& f, TitleReturn how) {
     GameState& s = f.st;
     const bool fromMenu = how == TitleReturn::FromMenu;
+    // Nothing the game decoded is seen again from the title.
+    f.sv.pictures.dropAll();
     f.picEND->hide();
     s.gAPPPATH = f.sv.appPath;
     SelectTrack(f, 1);

@@ -8,12 +8,14 @@
 #include "platform/Dialogs.h"
 #include "platform/Widgets.h"
 #include "scenario/TitleCard.h"
+#include "platform/Pictures.h"
 #include "shell/FrmMain.h"
 
 #include <QAction>
 
 bool LoadSlot(FrmMain& f, int n) {
     if (!ReadSlot(f, n)) return false;
+    f.sv.pictures.dropAll();
     EnterSavedScreen(f);
     return true;
 }

@@ -17,6 +17,7 @@
 #include "scenario/ScriptRunner.h"
 #include "scenario/StoryScreen.h"
 #include "scenario/TitleCard.h"
+#include "platform/Pictures.h"
 #include "shell/FrmMain.h"
 #include "shell/Loaders.h"
 #include "title/OpeningMenu.h"
@@ -282,6 +283,7 @@ void ProgressKeeper::restore(const SceneSnapshot& s) {
     ReleaseCardLock(f);
     for (QWidget* panel : {f.picOMAKE, f.picOP, f.picTITLE, f.picSUIRI, f.picEND, f.picRIDDLE, f.picTYOUSA})
         panel->hide();
+    f.sv.pictures.dropAll();
 
     ClearCaseState(st);
     s.record.toState(st);
