@@ -197,7 +197,7 @@ try:
 
     # The first lines, one by one: each key brings exactly the next line.
     def lines():
-        return [t for kind, role, t in heard if kind == "name" and role == "label" and t]
+        return [t for kind, role, t in heard if kind == "name" and role == "paragraph" and t]
     expected = first_lines(6)
     before = len(lines())
     key("Return")

@@ -100,7 +100,7 @@ void TestAccessible::everyControlNamed() {
     const std::pair<QWidget*, QAccessible::Role> roles[] = {
         {DeductionOf(*h.f).comHINT, QAccessible::Button}, {MapOf(*h.f).imgSPOT[0], QAccessible::Button},
         {TitleOf(*h.f).comSTART, QAccessible::Button}, {h.f->picSUIRI, QAccessible::Pane},
-        {h.f->imgMAIN[0], QAccessible::Graphic}, {h.f->lblMAIN[0], QAccessible::StaticText}};
+        {h.f->imgMAIN[0], QAccessible::Graphic}, {h.f->lblMAIN[0], QAccessible::Paragraph}};
     for (const auto& [w, role] : roles) QCOMPARE(QAccessible::queryAccessibleInterface(w)->role(), role);
     QCOMPARE(DeductionOf(*h.f).comHINT->objectName(), QStringLiteral("comHINT"));
     QCOMPARE(RiddleOf(*h.f).lblANS[2]->objectName(), QStringLiteral("lblANS(2)"));

@@ -112,8 +112,11 @@ void NameControls(FrmMain& f) {
         c.widget->setAccessibleName(c.accessible);
     }
 
-    // What the player reads next is read out as it appears.
+    // What the player reads next is read out as it appears. These are
+    // paragraphs to assistive technology: screen readers pass over the name
+    // changes of plain labels, which some desktops change all the time.
     for (GameLabel* line : {f.lblMAIN[0], f.lblMAIN[1], d.lblHINT, r.lblSITUMON}) {
+        SetAccessibleRole(line, QAccessible::Paragraph);
         QObject::connect(line, &GameLabel::captionChanged, line, [line](const QString& caption) {
             if (!caption.trimmed().isEmpty()) Announce(line, GameLabel::displayText(caption));
         });
