@@ -99,10 +99,11 @@ int main(int argc, char* argv[]) {
     QtSoundDevice sound({QStringLiteral(OXT_GAME_DIR)});   // the sound module lies beside the built game
     Random random;
     FilePictures pictures;
+    RecordingSpeech speech;
     QTemporaryDir appDir;
     QTemporaryDir workDir;
     makeProgramFolder(appDir.path(), workDir.path());
-    Services services{clock, dialogs, sound, random, pictures, appDir.path(), workDir.path(), {}, {}, {}};
+    Services services{clock, dialogs, sound, random, pictures, speech, appDir.path(), workDir.path(), {}, {}, {}};
     GameWindow window(services, content);
     FirstPaint firstPaint;
     window.picOP->installEventFilter(&firstPaint);

@@ -17,7 +17,9 @@
 # who pressed F11 finds it at the next start: OXT_FIGURES_FULL_SIZES lists the
 # sizes (default "1920x1080 3840x2160 3840x2160@2"; a size ending in @2 starts
 # the game there with QT_SCALE_FACTOR=2, as on a screen at twice the density;
-# empty for the window alone); their displays follow the first one's number. Both programs find a session bus of the harness's
+# empty for the window alone); their displays follow the first one's number.
+# OXT_FIGURES_PAD=1 plugs a game pad (SDL's virtual controller) into the game
+# as it starts its pads, to compare the figures with a pad attached. Both programs find a session bus of the harness's
 # own, as on a player's desktop; set OXT_FIGURES_NO_BUS=1 to leave it out
 # (then every Qt program looks for a bus launcher before its first frame).
 set -eu
@@ -39,7 +41,7 @@ for pair in $need; do
     fi
 done
 
-cmake --build "$build" --target oxtquandrel bare_label screen_figures >/dev/null
+cmake --build "$build" --target oxtquandrel bare_label screen_figures virtual_pad >/dev/null
 
 tmp=$(mktemp -d)
 xvfb=""; pulse=""; load=""; bus=""; extra=""
@@ -123,6 +125,10 @@ if [ -n "${OXT_FIGURES_LOAD:-}" ]; then
     sleep 2
 fi
 
+if [ -n "${OXT_FIGURES_PAD:-}" ]; then
+    export LD_PRELOAD="$build/bench/libvirtual_pad.so${LD_PRELOAD:+:$LD_PRELOAD}"
+    echo "with a game pad attached (SDL's virtual controller)"
+fi
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$build/bench/screen_figures" "$tmp/game/oxtquandrel" "$tmp/game" "$build/bench/bare_label" \
     "$runs" "$idle" "$clicks" "$pulse" $fulls

@@ -91,7 +91,7 @@ public:
         write(slot(2), "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,100,9,11,2,0\r\n");
         write(slot(3), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,80,5,6,3,1\r\n");
         services_ = std::make_unique<Services>(
-            Services{clock_, dialogs_, sound_, random_, pictures_, appDir_.path(), workDir_.path(), [this] { quit_ = true; }, {},
+            Services{clock_, dialogs_, sound_, random_, pictures_, speech_, appDir_.path(), workDir_.path(), [this] { quit_ = true; }, {},
                      QDir(workDir_.path()).filePath(QStringLiteral("settings.ini"))});
         start();
     }
@@ -368,6 +368,7 @@ private:
     ManualClock clock_;
     ScriptedDialogs dialogs_;
     RecordingSound sound_;
+    RecordingSpeech speech_;
     Random random_;
     FilePictures pictures_;   // the real decoding, helper threads and all
     QTemporaryDir appDir_;

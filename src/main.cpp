@@ -8,9 +8,11 @@
 #include "platform/Dialogs.h"
 #include "platform/EndSignals.h"
 #include "platform/FirstFrame.h"
+#include "platform/GamePads.h"
 #include "platform/Pictures.h"
 #include "platform/Random.h"
 #include "platform/SoundDevice.h"
+#include "platform/Speech.h"
 #include "content/Content.h"
 #include "shell/Fonts.h"
 #include "window/Startup.h"
@@ -23,9 +25,12 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QTimer>
 #include <utility>
 
 namespace {
+
+constexpr int kPadsAfterMs = 500;
 
 // The content is compiled in, so this only meets a broken build.
 void ShowContentErrors(const QStringList& errors) {
@@ -66,7 +71,8 @@ int main(int argc, char* argv[]) {
     QtSoundDevice sound;
     Random random;
     FilePictures pictures;
-    Services services{clock, dialogs, sound, random, pictures, folders.appPath, folders.slotsPath, {}, folders.recordsPath,
+    QtSpeech speech;
+    Services services{clock, dialogs, sound, random, pictures, speech, folders.appPath, folders.slotsPath, {}, folders.recordsPath,
                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                           QStringLiteral("/oxtquandrel/settings.ini")};
     PrefetchStartPictures(services);
@@ -99,6 +105,13 @@ int main(int argc, char* argv[]) {
         if (errors.isEmpty()) return;
         ShowContentErrors(errors);
         QCoreApplication::exit(1);
+    });
+    // Game pads a moment after the first frame, out of the way of the first
+    // click: SDL looks through the input devices as it starts.
+    std::unique_ptr<GamePads> pads;
+    QTimer::singleShot(kPadsAfterMs, &window, [&pads, &window] {
+        pads = std::make_unique<GamePads>();
+        window.comforts->attachPads(*pads);
     });
     if (options.smokeSaveSlot) ScheduleSmokeSave(window, options.smokeSaveSlot);
     return app.exec();

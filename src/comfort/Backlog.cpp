@@ -55,23 +55,25 @@ void BacklogPanel::addLine(const QString& line) {
     } else {
         e.text = text;
     }
-    e.height = heightOf(e.text);
-    const bool atEnd = offset_ >= maxOffset() - 0.5;
     entries_.push_back(e);
     ++added_;
-    total_ += e.height;
     while (entries_.size() > size_t(kKeep)) {
-        total_ -= entries_.front().height;
-        offset_ = qMax<qreal>(0, offset_ - entries_.front().height);
+        if (entries_.front().height >= 0) {
+            total_ -= entries_.front().height;
+            offset_ = qMax<qreal>(0, offset_ - entries_.front().height);
+        }
         entries_.pop_front();
     }
-    if (atEnd || isHidden()) offset_ = maxOffset();
-    if (!isHidden()) update();
+    if (isHidden()) return;
+    const bool atEnd = offset_ >= maxOffset() - 0.5;
+    measure();
+    if (atEnd) offset_ = maxOffset();
+    update();
 }
 
 void BacklogPanel::dropFrom(qint64 n) {
     while (!entries_.empty() && added_ > n) {
-        total_ -= entries_.back().height;
+        if (entries_.back().height >= 0) total_ -= entries_.back().height;
         entries_.pop_back();
         --added_;
     }
@@ -96,7 +98,15 @@ qint64 BacklogPanel::lineAt(QPointF p) const {
 QRectF BacklogPanel::listArea() const { return QRectF(0, 64, 800, 520); }
 qreal BacklogPanel::maxOffset() const { return qMax<qreal>(0, total_ - listArea().height()); }
 
+void BacklogPanel::measure() {
+    for (auto it = entries_.rbegin(); it != entries_.rend() && it->height < 0; ++it) {
+        it->height = heightOf(it->text);
+        total_ += it->height;
+    }
+}
+
 void BacklogPanel::open() {
+    measure();
     scrollToEnd();
     raise();
     show();

@@ -10,7 +10,11 @@
 struct BacklogEntry {
     QString speaker;   // plain prefix before "：", or empty
     QString text;
-    qreal height = 0;  // laid out once, when the line is added
+    // Laid out once, when the backlog is first opened after the line was
+    // added (or at once while it is open); below 0 until then. The story
+    // line is laid out for the message window already; a second layout for
+    // every line nobody may look back at would cost each click as much again.
+    qreal height = -1;
 };
 
 class BacklogPanel : public QWidget {
@@ -61,6 +65,8 @@ protected:
 private:
     QRectF listArea() const;
     qreal heightOf(const QString& text) const;
+    // Lays out the lines added while the backlog was closed.
+    void measure();
     std::deque<BacklogEntry> entries_;
     qint64 added_ = 0;
     qint64 pointed_ = -1;

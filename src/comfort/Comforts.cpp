@@ -2,7 +2,9 @@
 
 #include "Backlog.h"
 #include "GameView.h"
+#include "PadKeys.h"
 #include "SceneHost.h"
+#include "Voice.h"
 #include "platform/Accessible.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -48,6 +50,7 @@ bool goesOn(int key) {
 constexpr int kAutoKey = Qt::Key_A;
 constexpr int kHideKey = Qt::Key_H;
 constexpr int kGuideKey = Qt::Key_F1;
+constexpr int kVoiceKey = Qt::Key_V;
 
 // value when the list holds it, else the fallback.
 template <size_t N>
@@ -62,13 +65,14 @@ bool modifierOnly(int key) {
 
 } // namespace
 
-// AUTO or SKIP in the scene's top right corner while either runs: letters in
-// the white of the captions with a dark edge, over whatever picture lies below.
+// AUTO or SKIP in the scene's top right corner while either runs, and for a
+// moment VOICE ON or OFF after V: letters in the white of the captions with a
+// dark edge, over whatever picture lies below.
 class DriveSign final : public QWidget {
 public:
     explicit DriveSign(QWidget* scene) : QWidget(scene) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(700, 6, 92, 26);
+        setGeometry(672, 6, 120, 26);
         hide();
     }
     void setWord(const QString& word) {
@@ -85,8 +89,8 @@ protected:
         font.setPixelSize(15);
         font.setBold(true);
         QPainterPath path;
-        const int w = QFontMetrics(font).horizontalAdvance(word_ + QStringLiteral(" ▶▶"));
-        path.addText(width() - w - 4, 19, font, word_ + QStringLiteral(" ▶▶"));
+        const int w = QFontMetrics(font).horizontalAdvance(word_);
+        path.addText(width() - w - 4, 19, font, word_);
         p.strokePath(path, QPen(QColor(20, 24, 40), 3));
         p.fillPath(path, Qt::white);
     }
@@ -191,9 +195,22 @@ Comforts::Comforts(FrmMain& f)
     connect(f.menuBar(), &QMenuBar::triggered, this, &Comforts::refreshMarker);
     drive_ = f.sv.clock.createTimer();
     drive_->onTick = [this] { driveTick(); };
+    voiceSign_ = f.sv.clock.createTimer();
+    voiceSign_->setInterval(kVoiceSignMs);
+    voiceSign_->onTick = [this] {
+        voiceSign_->setEnabled(false);
+        updateSign();
+    };
     type_ = f.sv.clock.createTimer();
     type_->onTick = [this] { typeTick(); };
 
+    voice_ = std::make_unique<Voice>(f_, settings_, [this](bool speaking) {
+        ducked_ = speaking;
+        applyVolume();
+    });
+    pad_ = std::make_unique<PadKeys>(f_, [this]() -> QWidget* {
+        return host_->scaled() ? static_cast<QWidget*>(host_->view()) : host_;
+    });
     createMenuItems();
     bool number = false;
     const int stored = settings_.value(kVolumeKey, 100).toInt(&number);
@@ -215,6 +232,8 @@ Comforts::Comforts(FrmMain& f)
 }
 
 GameView* Comforts::view() const { return host_->view(); }
+
+void Comforts::attachPads(GamePads& pads) { pad_->attach(pads); }
 
 Comforts::~Comforts() {
     qApp->removeEventFilter(this);
@@ -278,6 +297,7 @@ void Comforts::createMenuItems() {
         connect(a, &QAction::triggered, this, [this, i] { setAutoSpeed(kAutoSpeeds[i]); });
         autoSpeedItems_[i] = a;
     }
+    voice_->addMenu(f_.menuCOFIG);
     f_.menuCOFIG->addSeparator();
     guideItem_ = f_.menuCOFIG->addAction(f_.text("menu.keyGuide"));
     connect(guideItem_, &QAction::triggered, this, &Comforts::openGuide);
@@ -325,6 +345,7 @@ bool Comforts::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::KeyPress:
         if (ours(watched)) {
             blinks_ = 0;
+            padLast_ = pad_->sending();
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->isAutoRepeat() && k->key() == Qt::Key_Control) return false;
             if (keyPressed(k->key(), k->modifiers())) return true;
@@ -361,6 +382,7 @@ bool Comforts::eventFilter(QObject* watched, QEvent* e) {
 
 bool Comforts::clicked(const QMouseEvent& e) {
     if (e.type() != QEvent::MouseButtonRelease) {
+        padLast_ = false;
         // Any click on the game ends skip and auto; the click itself goes on as usual.
         setSkip(false);
         setAuto(false);
@@ -449,6 +471,12 @@ bool Comforts::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
         return true;
     case kHideKey:
         hideText();
+        return true;
+    case kVoiceKey:
+        voice_->setOn(!voice_->on());
+        voiceSign_->setEnabled(false);
+        voiceSign_->setEnabled(true);
+        updateSign();
         return true;
     default:
         break;
@@ -637,11 +665,14 @@ void Comforts::setAuto(bool on) {
 }
 
 void Comforts::updateSign() {
-    if (!skip_ && !auto_) {
+    if (voiceSign_ && voiceSign_->isEnabled()) {
+        sign_->setWord(f_.text(voice_->on() ? "sign.voiceOn" : "sign.voiceOff"));
+    } else if (skip_ || auto_) {
+        sign_->setWord(f_.text(skip_ ? "sign.skip" : "sign.auto") + QStringLiteral(" ▶▶"));
+    } else {
         sign_->hide();
         return;
     }
-    sign_->setWord(f_.text(skip_ ? "sign.skip" : "sign.auto"));
     sign_->raise();
     sign_->show();
 }
@@ -702,9 +733,13 @@ void Comforts::driveTick() {
 
 void Comforts::setVolume(int percent) {
     volume_ = qBound(0, (percent + 5) / 10 * 10, 100);
-    f_.sv.sound.setVolume(volume_ / 100.0);
+    applyVolume();
     volumeItems_[static_cast<size_t>(volume_ / 10)]->setChecked(true);
     settings_.setValue(kVolumeKey, volume_);
+}
+
+void Comforts::applyVolume() {
+    f_.sv.sound.setVolume(volume_ / 100.0 * (ducked_ ? kDuckedPercent / 100.0 : 1.0));
 }
 
 void Comforts::setFullScreen(bool on) {
@@ -718,6 +753,10 @@ void Comforts::setFullScreen(bool on) {
 // ---- Key guide ------------------------------------------------------------
 
 QString Comforts::keyName(int key) const {
+    if (padLast_) {
+        const QString button = pad_->buttonName(key);
+        if (!button.isEmpty()) return button;
+    }
     static const std::pair<int, const char*> kNames[] = {
         {Qt::Key_Return, "keys.name.Return"}, {Qt::Key_Space, "keys.name.Space"},
         {Qt::Key_Right, "keys.name.Right"},   {Qt::Key_Up, "keys.name.Up"},
@@ -764,6 +803,7 @@ std::vector<Comforts::KeyRow> Comforts::keyGuide() const {
             rows.push_back({{kHideKey}, f_.text("keys.hide")});
     }
     rows.push_back({{Qt::Key_PageUp}, f_.text("keys.backlog")});
+    rows.push_back({{kVoiceKey}, f_.text("keys.voice")});
     rows.push_back({{Qt::Key_F11}, f_.text("keys.fullScreen")});
     rows.push_back({{kGuideKey}, f_.text("keys.guide")});
     return rows;
@@ -773,8 +813,14 @@ QString Comforts::guideText() const {
     QString html = QStringLiteral("<p style='color:#ffe29a'>%1</p><table cellspacing='0' cellpadding='3'>")
                        .arg(f_.text("keys.heading").toHtmlEscaped());
     for (const KeyRow& row : keyGuide()) {
+        // With the pad in hand, a row shows its buttons (once each) and only
+        // the keys that no button gives.
         QStringList names;
-        for (int k : row.keys) names << keyName(k).toHtmlEscaped();
+        std::vector<int> keys = row.keys;
+        if (padLast_ && std::any_of(keys.begin(), keys.end(), [this](int k) { return !pad_->buttonName(k).isEmpty(); }))
+            std::erase_if(keys, [this](int k) { return pad_->buttonName(k).isEmpty(); });
+        for (int k : keys)
+            if (!names.contains(keyName(k).toHtmlEscaped())) names << keyName(k).toHtmlEscaped();
         html += QStringLiteral("<tr><td style='padding-right:18px'><b>%1</b></td><td>%2</td></tr>")
                     .arg(names.join(QStringLiteral(" / ")), row.what.toHtmlEscaped());
     }

@@ -17,6 +17,8 @@
 #include <vector>
 
 class BacklogPanel;
+class GamePads;
+class PadKeys;
 class DriveSign;
 class FrmMain;
 class GameLabel;
@@ -28,6 +30,7 @@ class QMouseEvent;
 class QMenu;
 class QWidget;
 class Timer;
+class Voice;
 
 class Comforts : public QObject {
     Q_OBJECT
@@ -56,6 +59,11 @@ public:
     // Keys of the window's own commands (quick save and load, resume,
     // rollback), asked before the screen on top: true when one was used.
     std::function<bool(int key)> commandKey;
+
+    // A game pad's buttons become the keys that do the same (PadKeys.h).
+    void attachPads(GamePads& pads);
+    // The last key came from the pad: the key guide names its buttons.
+    bool padUsedLast() const { return padLast_; }
 
     // What a left click on the current screen does, ending skip and auto.
     void advance();
@@ -133,6 +141,11 @@ public:
 
     void setVolume(int percent);
     int volume() const { return volume_; }
+    // The game's own voice (V); the music is lowered while it speaks.
+    Voice& voice() const { return *voice_; }
+    static constexpr int kDuckedPercent = 35;   // of the music's volume
+    // How long VOICE ON or OFF shows in the corner after V.
+    static constexpr int kVoiceSignMs = 1500;
     void setFullScreen(bool on);
 
     QAction* actionVolume(int percent) const { return volumeItems_[static_cast<size_t>(percent / 10)]; }
@@ -156,6 +169,7 @@ private:
     void typeTick();
     bool finishTyping();
     void updateSign();
+    void applyVolume();
     bool swallowClick(const QMouseEvent& e);
 
     FrmMain& f_;
@@ -178,6 +192,7 @@ private:
     bool refreshDue_ = false;
     std::unique_ptr<Timer> blink_;
     std::unique_ptr<Timer> drive_;
+    std::unique_ptr<Timer> voiceSign_;
     bool blinkOn_ = true;
     int blinks_ = 0;   // turns since the last input
     QPointF lastPlace_;
@@ -187,6 +202,10 @@ private:
     QString autoLine_;
     int autoWaited_ = 0;
     int volume_ = 100;
+    bool ducked_ = false;
+    std::unique_ptr<PadKeys> pad_;
+    bool padLast_ = false;
+    std::unique_ptr<Voice> voice_;
     std::array<QAction*, 11> volumeItems_{};
     QAction* fullScreenItem_ = nullptr;
     QAction* backlogItem_ = nullptr;

@@ -15,6 +15,35 @@ QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Role(role.toInt()));
 }
 
+// The window's notification: an empty pixel in its corner that is shown anew
+// with each text told away from the focus. It keeps the window's listener too.
+class Announcer final : public QWidget {
+public:
+    explicit Announcer(QWidget* window) : QWidget(window) {
+        setObjectName(QStringLiteral("announcer"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        SetAccessibleRole(this, QAccessible::Notification);
+        hide();
+    }
+    void tell(const QString& text) {
+        hide();
+        setAccessibleName(text);
+        show();
+    }
+    std::function<void(const QString&)> listener;
+};
+
+Announcer* AnnouncerOf(QWidget* window, bool make) {
+    if (!window) return nullptr;
+    auto* found = dynamic_cast<Announcer*>(
+        window->findChild<QWidget*>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly));
+    if (!found && make) found = new Announcer(window);
+    return found;
+}
+
 } // namespace
 
 void SetAccessibleRole(QWidget* w, QAccessible::Role role) {
@@ -30,9 +59,25 @@ void SetAccessibleRole(QWidget* w, QAccessible::Role role) {
 }
 
 void Announce(QWidget* w, const QString& text) {
-    // The description keeps the text for a reader that asks later; the value
-    // change is the event that reads it out now.
-    w->setAccessibleDescription(text);
-    QAccessibleValueChangeEvent event(w, text);
-    QAccessible::updateAccessibility(&event);
+    QWidget* window = w->window();
+    // Named first, so that a reader speaks the new text once: as the name of
+    // the control that takes the focus, or as the focused control's new name.
+    w->setAccessibleName(text);
+    if (w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+    else AnnouncerOf(window, true)->tell(text);
+    ReadOut(window, text);
+}
+
+void FocusOn(QWidget* w) {
+    if (w->window()->focusWidget() == w) return;
+    w->setFocus(Qt::OtherFocusReason);
+    ReadOut(w->window(), w->accessibleName());
+}
+
+void SetReadOutListener(QWidget* window, std::function<void(const QString&)> listener) {
+    if (Announcer* a = AnnouncerOf(window, bool(listener))) a->listener = std::move(listener);
+}
+
+void ReadOut(QWidget* window, const QString& text) {
+    if (Announcer* a = AnnouncerOf(window, false); a && a->listener && !text.isEmpty()) a->listener(text);
 }

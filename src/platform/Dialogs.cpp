@@ -43,11 +43,14 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, QMessageBox::Icon i
 bool QtDialogs::askYesNo(const QString& title, const QString& prompt) {
     auto box = MakeMessageBox(parent_, QMessageBox::Question, title, prompt, QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::No);
+    if (onShown) onShown(prompt);
     return box->exec() == QMessageBox::Yes;
 }
 
 void QtDialogs::inform(const QString& title, const QString& text) {
-    MakeMessageBox(parent_, QMessageBox::Warning, title, text, QMessageBox::Ok)->exec();
+    auto box = MakeMessageBox(parent_, QMessageBox::Warning, title, text, QMessageBox::Ok);
+    if (onShown) onShown(text);
+    box->exec();
 }
 
 bool LoadDialogTranslation(const QStringList& folders) {

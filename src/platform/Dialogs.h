@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -14,6 +15,8 @@ public:
     virtual bool askYesNo(const QString& title, const QString& prompt) = 0;
     // A modal box with OK, for failures the player must know about.
     virtual void inform(const QString& title, const QString& text) = 0;
+    // Told each box's text as it comes up (the game's own voice reads it).
+    std::function<void(const QString& text)> onShown;
 };
 
 class QtDialogs final : public Dialogs {

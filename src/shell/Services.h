@@ -1,7 +1,7 @@
 #pragma once
 // What the game needs from the platform. The real program passes Qt-backed
-// services; tests pass a manual clock, scripted dialogs, a recording device
-// and blank pictures of the right size.
+// services; tests pass a manual clock, scripted dialogs, a recording device,
+// blank pictures of the right size and a voice that only records.
 #include <QString>
 #include <functional>
 
@@ -10,6 +10,7 @@ class Dialogs;
 class SoundDevice;
 class Random;
 class Pictures;
+class Speech;
 
 struct Services {
     Clock& clock;
@@ -17,6 +18,7 @@ struct Services {
     SoundDevice& sound;
     Random& random;
     Pictures& pictures;
+    Speech& speech;   // the game's own voice, when the player turns it on
     QString appPath;  // program folder: data, parts, cgs, conf.asf
     QString workDir;  // working directory (an installed game: its own folder): the save slots
     // Ends the program at once, without the window's close handler; when empty

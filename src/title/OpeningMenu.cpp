@@ -5,6 +5,7 @@
 #include "SlotCommands.h"
 #include "persistence/Saves.h"
 #include "persistence/SlotRecord.h"
+#include "platform/Accessible.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
@@ -247,6 +248,7 @@ void TitleScreen::step(int by) {
     const int n = int(all.size());
     choice_ = choice_ < 0 ? (by > 0 ? 0 : n - 1) : (choice_ + by + n) % n;
     HighlightTitleEntry(f_, all[static_cast<size_t>(choice_)]);
+    FocusOn(all[static_cast<size_t>(choice_)]);
 }
 
 void TitleScreen::take() {

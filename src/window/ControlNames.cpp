@@ -112,10 +112,26 @@ void NameControls(FrmMain& f) {
         c.widget->setAccessibleName(c.accessible);
     }
 
-    // What the player reads next is read out as it appears.
+    // What the player reads next is read out as it appears. These are
+    // paragraphs to assistive technology: screen readers pass over the name
+    // changes of plain labels, which some desktops change all the time.
     for (GameLabel* line : {f.lblMAIN[0], f.lblMAIN[1], d.lblHINT, r.lblSITUMON}) {
+        SetAccessibleRole(line, QAccessible::Paragraph);
         QObject::connect(line, &GameLabel::captionChanged, line, [line](const QString& caption) {
             if (!caption.trimmed().isEmpty()) Announce(line, GameLabel::displayText(caption));
         });
+    }
+    // Entries the selection moves over are named by what they show (a slot's
+    // summary, an answer's text); without a caption, by what they are.
+    std::vector<GameLabel*> entries(std::begin(r.lblANS), std::end(r.lblANS));
+    for (GameLabel* e : title.entries()) entries.push_back(e);
+    for (GameLabel* e : entries) {
+        const QString fallback = e->accessibleName();
+        auto name = [e, fallback](const QString& caption) {
+            const QString shown = GameLabel::displayText(caption).trimmed();
+            e->setAccessibleName(shown.isEmpty() ? fallback : shown);
+        };
+        name(e->caption());
+        QObject::connect(e, &GameLabel::captionChanged, e, name);
     }
 }

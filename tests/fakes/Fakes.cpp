@@ -4,13 +4,17 @@
 
 bool ScriptedDialogs::askYesNo(const QString&, const QString& prompt) {
     asked.append(prompt);
+    if (onShown) onShown(prompt);
     if (answers.empty()) return unscripted && unscripted();
     const bool yes = answers.front();
     answers.pop_front();
     return yes;
 }
 
-void ScriptedDialogs::inform(const QString&, const QString& text) { informed.append(text); }
+void ScriptedDialogs::inform(const QString&, const QString& text) {
+    informed.append(text);
+    if (onShown) onShown(text);
+}
 
 bool RecordingSound::open(const QString& path) {
     file = QFileInfo(path).fileName();
@@ -50,4 +54,23 @@ QPixmap BlankPictures::load(const QString& path) {
         blank.fill(Qt::black);
     }
     return blank;
+}
+
+void RecordingSpeech::say(const QString& text) {
+    if (unavailable) {
+        if (!told_ && onUnavailable) onUnavailable();
+        told_ = true;
+        return;
+    }
+    said.append(text);
+    if (!speaking && onSpeaking) onSpeaking(true);
+    speaking = true;
+}
+
+void RecordingSpeech::stop() { finish(); }
+
+void RecordingSpeech::finish() {
+    if (!speaking) return;
+    speaking = false;
+    if (onSpeaking) onSpeaking(false);
 }

@@ -1,11 +1,12 @@
 #pragma once
 // Stand-ins for the platform services, shared by the tests, the soak and the
 // benchmarks: a manual clock, Yes/No boxes answered from a script, a sound
-// device that only records, and blank pictures of each file's size.
+// device and a voice that only record, and blank pictures of each file's size.
 #include "ManualClock.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/SoundDevice.h"
+#include "platform/Speech.h"
 
 #include <QHash>
 #include <QSize>
@@ -37,6 +38,26 @@ public:
     // The track plays to its end.
     void finish();
     Mode mode_ = Mode::NotOpen;
+};
+
+// Keeps every text it is given, speaking until finish() or the next text; one
+// made unavailable has no speech service and says so at its first text.
+class RecordingSpeech final : public Speech {
+public:
+    QStringList said;
+    bool speaking = false;
+    bool unavailable = false;
+    double rate = 0;
+    double volume = 1;
+    void say(const QString& text) override;
+    void stop() override;
+    void setRate(double r) override { rate = r; }
+    void setVolume(double v) override { volume = v; }
+    // The text being said comes to its end.
+    void finish();
+
+private:
+    bool told_ = false;
 };
 
 // For tests of the game's logic: every picture file gives a blank picture of

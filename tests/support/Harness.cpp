@@ -58,7 +58,7 @@ Harness::Harness(PictureFiles pictureFiles) {
     }
     for (int n = 1; n <= 3; ++n) writeSlot(n, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,12,20,0,1,0\r\n");
     services = std::make_unique<Services>(
-        Services{clock, dialogs, sound, random, *pictures, appDir.path(), workDir.path(), {}, {},
+        Services{clock, dialogs, sound, random, *pictures, speech, appDir.path(), workDir.path(), {}, {},
                  QDir(userDir.path()).filePath(QStringLiteral("settings.ini"))});
 }
 

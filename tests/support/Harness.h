@@ -38,6 +38,7 @@ public:
     ManualClock clock;
     ScriptedDialogs dialogs;
     RecordingSound sound;
+    RecordingSpeech speech;
     Random random;
     std::unique_ptr<Pictures> pictures;
     QTemporaryDir appDir;   // program folder: links to the built pictures and music, own cgs/
