@@ -197,7 +197,9 @@ try:
 
     # The first lines, one by one: each key brings exactly the next line.
     def lines():
-        return [t for kind, role, t in heard if kind == "name" and role == "paragraph" and t]
+        # The first line comes with the focus, the next ones in the notification.
+        return [t for kind, role, t in heard
+                if (kind == "focus" and role == "paragraph") or (kind == "notification" and t != "")]
     expected = first_lines(6)
     before = len(lines())
     key("Return")
@@ -214,8 +216,9 @@ try:
         failures.append("the message line did not take the focus with the first line")
 
     # A quick save's notice, away from the focus, is a notification.
+    told = len([h for h in heard if h[0] == "notification"])
     key("F5")
-    wait_for(lambda: any(kind == "notification" for kind, _, _ in heard), "the quick save's notice")
+    wait_for(lambda: len([h for h in heard if h[0] == "notification"]) > told, "the quick save's notice")
 except AssertionError as e:
     failures.append(str(e))
 finally:

@@ -63,7 +63,11 @@ void Announce(QWidget* w, const QString& text) {
     // Named first, so that a reader speaks the new text once: as the name of
     // the control that takes the focus, or as the focused control's new name.
     w->setAccessibleName(text);
-    if (w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+    // A control that takes the focus is spoken with its new name. Once it
+    // holds the focus, its later texts go out in the notification as well:
+    // Qt's bridge sends a name change without the new name, and Orca takes
+    // such a change for no change at all.
+    if (w->isVisible() && window->focusWidget() != w) w->setFocus(Qt::OtherFocusReason);
     else AnnouncerOf(window, true)->tell(text);
     ReadOut(window, text);
 }
